@@ -1,0 +1,21 @@
+# bubbles_module(NAME DIR [DIR...] DEPS dep...)
+# A library made of every .cpp under the given folders (found again whenever CMake runs). A folder
+# with no sources yet gives an interface library, so that later code can be dropped in without
+# touching the build.
+function(bubbles_module name)
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS M_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE bubbles_warnings)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  endif()
+endfunction()

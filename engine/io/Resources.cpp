@@ -1,0 +1,97 @@
+#include "engine/io/Resources.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
+
+#ifndef BUBBLES_SOURCE_ASSETS
+#define BUBBLES_SOURCE_ASSETS ""
+#endif
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::optional<fs::path> g_root;
+StaticReset g_reset([] { g_root.reset(); });
+
+fs::path ExecutableDir() {
+    std::array<char, 4096> buffer{};
+    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0) return fs::current_path();
+    return fs::path(std::string(buffer.data(), static_cast<size_t>(n))).parent_path();
+}
+
+fs::path FindRoot() {
+    const fs::path exe = ExecutableDir();
+    std::error_code ec;
+    for (const fs::path& candidate : {exe / "assets", exe.parent_path() / "assets", fs::path(BUBBLES_SOURCE_ASSETS)}) {
+        if (!candidate.empty() && fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec);
+    }
+    LogError("No asset folder found next to the executable or in the source tree; use --assets DIR");
+    return fs::path("assets");
+}
+
+}  // namespace
+
+void Resources::SetRoot(const fs::path& root) {
+    std::error_code ec;
+    g_root = fs::weakly_canonical(root, ec);
+    if (ec) g_root = root;
+}
+
+const fs::path& Resources::Root() {
+    if (!g_root) g_root = FindRoot();
+    return *g_root;
+}
+
+void Resources::Reset() { g_root.reset(); }
+
+bool Resources::IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    for (const auto& part : fs::path(path)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::optional<fs::path> Resources::Find(std::string_view path, std::string_view extension) {
+    if (!IsSafePath(path)) {
+        LogError("Refused resource path \"" + std::string(path) + "\": it must stay inside the asset folder");
+        return std::nullopt;
+    }
+    fs::path file = Root() / (std::string(path) + std::string(extension));
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    return file;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    if (!IsSafePath(path)) {
+        LogError("Refused resource path \"" + std::string(path) + "\": it must stay inside the asset folder");
+        return std::nullopt;
+    }
+    for (std::string_view extension : {".txt", ".json"}) {
+        if (auto file = Find(path, extension)) return ReadFile(*file);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace engine

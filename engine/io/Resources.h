@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The game's shipped data under the asset root ("assets/"), reached by resource path: a relative path
+// with forward slashes and no extension ("Levels/27" is assets/Levels/27.txt).
+class Resources {
+public:
+    // The asset root given on the command line (--assets). Without it, the first that exists of:
+    // "assets" next to the executable, "../assets" above it, the source tree's assets.
+    static void SetRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& Root();
+
+    // Text asset by path: `<root>/<path>.txt`, else `<root>/<path>.json`. None when it does not exist
+    // or the path is refused (see IsSafePath); a refused path logs an error.
+    static std::optional<std::string> LoadText(std::string_view path);
+
+    // The file under the root for `path` + `extension` (".svg"), when the path is safe and the file exists.
+    static std::optional<std::filesystem::path> Find(std::string_view path, std::string_view extension);
+
+    // A resource path must stay inside the asset root: not empty, not absolute, no "..", no backslash,
+    // no NUL.
+    static bool IsSafePath(std::string_view path);
+
+    // Forgets the asset root (the next Root() looks again).
+    static void Reset();
+};
+
+// Reads a whole file; none when it cannot be opened.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+}  // namespace engine
