@@ -38,7 +38,10 @@ void Write(std::string_view key, PrefValue value) {
 }
 
 std::string Quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
+    std::string text(1, '"');
+    text += path.string();
+    text += '"';
+    return text;
 }
 
 bool MakeFolder(const fs::path& dataDir) {
@@ -111,8 +114,9 @@ bool Prefs::Open(const fs::path& dataDir) {
     carried = std::exchange(g_store.values, std::move(opened.values));
     g_store.database = std::move(opened.database);
     g_store.file = file;
-    for (auto& [key, value] : carried)
+    for (auto& [key, value] : carried) {
         Write(key, std::move(value));
+    }
     return true;
 }
 

@@ -80,6 +80,20 @@ Outcome CheckHeader(const fs::path& file) {
     return Problem{PrefsDatabase::Status::Damaged, "not a database"};
 }
 
+Outcome Connect(const fs::path& file, PrefsDatabase::Connection& connection) {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    connection.reset(raw);
+    if (code != SQLITE_OK) return FromCode(raw, code, "opening the file");
+    sqlite3_extended_result_codes(raw, 1);
+    // A second copy of the game on the same data folder holds the write lock only for a moment.
+    sqlite3_busy_timeout(raw, 250);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        return Problem{PrefsDatabase::Status::Unavailable, "the file is read-only"};
+    }
+    return std::nullopt;
+}
+
 Outcome CheckIntegrity(sqlite3* db) {
     std::string verdict;
     const int code = RunFixed(db, "PRAGMA integrity_check", &verdict);
@@ -158,6 +172,13 @@ Outcome LoadValues(sqlite3* db, PrefMap& values) {
     return std::nullopt;
 }
 
+PrefsDatabase::Opened Refused(Problem problem) {
+    PrefsDatabase::Opened refused;
+    refused.status = problem.status;
+    refused.problem = std::move(problem.text);
+    return refused;
+}
+
 // Steps a statement of the store once and makes it ready for its next use.
 bool StepOnce(sqlite3_stmt* statement) {
     const int code = sqlite3_step(statement);
@@ -201,41 +222,22 @@ void PrefsDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const
 PrefsDatabase::~PrefsDatabase() = default;
 
 PrefsDatabase::Opened PrefsDatabase::Open(const fs::path& file) {
-    Opened result;
-    if (Outcome problem = CheckHeader(file)) {
-        result.status = problem->status;
-        result.problem = std::move(problem->text);
-        return result;
-    }
     std::unique_ptr<PrefsDatabase> store(new PrefsDatabase());
-    sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    store->connection_.reset(raw);
-    if (code != SQLITE_OK) {
-        result.problem = FromCode(raw, code, "opening the file").text;
-        return result;
-    }
-    sqlite3_extended_result_codes(raw, 1);
-    if (sqlite3_db_readonly(raw, "main") == 1) {
-        result.problem = "the file is read-only";
-        return result;
-    }
+    Opened opened;
     // Nothing is written to the file before it has passed its checks and its values have been read.
-    Outcome problem = CheckIntegrity(raw);
-    if (!problem) problem = LoadValues(raw, result.values);
-    if (!problem) problem = SetUpStore(raw);
-    if (!problem) problem = PrepareStore(raw, kUpsert, store->upsert_);
-    if (!problem) problem = PrepareStore(raw, kDelete, store->remove_);
-    if (!problem) problem = PrepareStore(raw, kDeleteAll, store->removeAll_);
-    if (problem) {
-        result.status = problem->status;
-        result.problem = std::move(problem->text);
-        result.values.clear();
-        return result;
-    }
-    result.status = Status::Ok;
-    result.database = std::move(store);
-    return result;
+    Outcome problem = CheckHeader(file);
+    if (!problem) problem = Connect(file, store->connection_);
+    sqlite3* db = store->connection_.get();
+    if (!problem) problem = CheckIntegrity(db);
+    if (!problem) problem = LoadValues(db, opened.values);
+    if (!problem) problem = SetUpStore(db);
+    if (!problem) problem = PrepareStore(db, kUpsert, store->upsert_);
+    if (!problem) problem = PrepareStore(db, kDelete, store->remove_);
+    if (!problem) problem = PrepareStore(db, kDeleteAll, store->removeAll_);
+    if (problem) return Refused(std::move(*problem));
+    opened.status = Status::Ok;
+    opened.database = std::move(store);
+    return opened;
 }
 
 bool PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
