@@ -6,17 +6,6 @@
 #include "engine/core/TypeName.h"
 
 namespace engine {
-namespace {
-
-// "engine::Transform" reads "Transform" in logs; game classes have no namespace.
-std::string ShortTypeName(const std::type_info& type) {
-    std::string name = TypeName(type);
-    constexpr std::string_view kEngine = "engine::";
-    if (name.compare(0, kEngine.size(), kEngine) == 0) name.erase(0, kEngine.size());
-    return name;
-}
-
-}  // namespace
 
 Transform* Component::transform() const {
     return gameObject_->transform();
@@ -35,7 +24,7 @@ bool Component::CompareTag(std::string_view tag) const {
 }
 
 std::string Component::ToString() const {
-    return gameObject_->name() + " (" + ShortTypeName(typeid(*this)) + ")";
+    return gameObject_->name() + " (" + TypeName(typeid(*this)) + ")";
 }
 
 }  // namespace engine

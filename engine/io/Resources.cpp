@@ -37,8 +37,7 @@ fs::path ExecutableDir() {
 fs::path FindRoot() {
     const fs::path exe = ExecutableDir();
     std::error_code ec;
-    for (const fs::path& candidate :
-         {exe / "assets", exe.parent_path() / "assets", fs::path(BUBBLES_SOURCE_ASSETS)}) {
+    for (const fs::path& candidate : {exe / "assets", exe.parent_path() / "assets", fs::path(BUBBLES_SOURCE_ASSETS)}) {
         if (!candidate.empty() && fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec);
     }
     LogError("No asset folder found next to the executable or in the source tree; use --assets DIR");
@@ -58,9 +57,7 @@ const fs::path& Resources::Root() {
     return *g_root;
 }
 
-void Resources::Reset() {
-    g_root.reset();
-}
+void Resources::Reset() { g_root.reset(); }
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
