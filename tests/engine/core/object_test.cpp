@@ -143,6 +143,55 @@ TEST_F(ObjectTest, AnInstanceUnderAnInactiveParentWakesWhenTheParentIsShown) {
     EXPECT_THAT(Journal(), ElementsAre("Window(Clone):Awake", "Window(Clone):OnEnable"));
 }
 
+// A transform kind of its own, as the UI's rectangles are.
+class WideTransform : public Transform {};
+
+TEST_F(ObjectTest, AddingATransformKindReplacesTheTransformInPlace) {
+    Transform* parent = GameObject::Create("Canvas")->transform();
+    GameObject::Create("Before", parent);
+    GameObject* panel = GameObject::Create("Panel", parent);
+    GameObject::Create("Child", panel->transform());
+    panel->transform()->SetLocalPosition({1, 2, 3});
+    const Ref<Transform> old = panel->transform();
+
+    auto* wide = panel->AddComponent<WideTransform>();
+    EXPECT_EQ(panel->transform(), wide);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(wide->localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(wide->parent(), parent);
+    EXPECT_EQ(wide->GetSiblingIndex(), 1);
+    ASSERT_EQ(wide->childCount(), 1);
+    EXPECT_EQ(wide->GetChild(0)->parent(), wide);
+    EXPECT_EQ(panel->AddComponent<WideTransform>(), wide) << "one transform per object";
+    EXPECT_EQ(GameObject::Find("Canvas/Panel/Child")->transform()->parent(), wide);
+}
+
+// Hears contacts and fails on the first one.
+class ContactProbe : public Probe {
+protected:
+    void OnTriggerEnter2D(Collider2D*) override {
+        Journal().push_back(name() + ":OnTriggerEnter2D");
+        throw std::runtime_error("bad contact");
+    }
+    void OnCollisionExit2D(Collision2D*) override { Journal().push_back(name() + ":OnCollisionExit2D"); }
+};
+
+TEST_F(ObjectTest, ContactMessagesReachEveryEnabledBehaviourUnderTheGuard) {
+    GameObject* ball = GameObject::Create("ball");
+    ball->AddComponent<ContactProbe>();
+    ball->AddComponent<ContactProbe>()->SetEnabled(false);
+    ball->AddComponent<ContactProbe>();
+    Journal().clear();
+    logging::Capture log;
+    ball->SendTriggerMessage2D(ContactPhase::Enter, nullptr);
+    ball->SendCollisionMessage2D(ContactPhase::Exit, nullptr);
+    ball->SendTriggerMessage2D(ContactPhase::Stay, nullptr);
+    EXPECT_THAT(Journal(), ElementsAre("ball:OnTriggerEnter2D", "ball:OnTriggerEnter2D",
+                                       "ball:OnCollisionExit2D", "ball:OnCollisionExit2D"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("OnTriggerEnter2D of ball (", LogLevel::Error));
+}
+
 TEST_F(ObjectTest, BadRequestsAreLoggedAndIgnored) {
     logging::Capture log;
     GameObject* object = GameObject::Create("Thing");
