@@ -152,9 +152,13 @@ void DestroyQueue::DestroyComponent(Component& component) {
     auto place = std::find_if(object.components_.begin(), object.components_.end(),
                               [&](const auto& owned) { return owned.get() == &component; });
     if (place == object.components_.end()) return;
-    ObjectTable::Remove(component);
-    graveyard_.push_back(std::move(*place));
+    Bury(std::move(*place));
     object.components_.erase(place);
+}
+
+void DestroyQueue::Bury(std::unique_ptr<Object> object) {
+    ObjectTable::Remove(*object);
+    graveyard_.push_back(std::move(object));
 }
 
 void DestroyQueue::FreeMemory() {

@@ -31,6 +31,9 @@ public:
     void DestroyNow(Object& object);
     // Whole hierarchies at once: OnDisable on all of them, then OnDestroy on all, then removal.
     void DestroyHierarchies(const std::vector<GameObject*>& roots);
+    // An object that left the scene another way (a replaced transform): its Refs read null from now
+    // on, its memory goes with the destroyed objects'.
+    void Bury(std::unique_ptr<Object> object);
     void FreeMemory();
 
 private:

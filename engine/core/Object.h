@@ -54,7 +54,9 @@ public:
     static void Destroy(const Ref<T>& object, float delay = 0.0f);
     // Destroys at once (OnDisable, OnDestroy, then its Refs read null).
     static void DestroyImmediate(Object* object);
-    // Keeps the object's root hierarchy alive across scene loads.
+    // Keeps the object's root hierarchy alive across scene loads (a child marks its root). An object
+    // whose destroy is pending is not kept. A kept root that is put under another object follows that
+    // object's root from then on.
     static void DontDestroyOnLoad(Object* object);
 
     // Components of type T in the scene, in creation order of their objects (active objects only
