@@ -115,23 +115,35 @@ void DestroyQueue::DestroyHierarchies(const std::vector<GameObject*>& roots) {
         SendDisableAndDestroy(fresh);
         going.insert(going.end(), fresh.begin(), fresh.end());
     }
-    for (GameObject* object : going) {
-        Transform* parent = object->transform_->parent_;
-        if (!parent || !parent->gameObject()->destroying_)
-            std::erase(object->transform_->Siblings(), object->transform_);
-    }
-    for (GameObject* object : going)
-        Remove(*object);
+    LeaveHierarchy(going);
+    Remove(going);
 }
 
-void DestroyQueue::Remove(GameObject& object) {
-    World& world = World::Get();
-    for (const auto& component : object.components_) {
-        if (component->behaviour_) world.lifecycle.Forget(*component->behaviour_);
-        ObjectTable::Remove(*component);
+void DestroyQueue::LeaveHierarchy(const std::vector<GameObject*>& going) {
+    // Each list of children (or the roots) that loses members is compacted once.
+    std::vector<std::vector<Transform*>*> lists;
+    for (const GameObject* object : going) {
+        const Transform* parent = object->transform_->parent_;
+        if (!parent || !parent->gameObject()->destroying_) lists.push_back(&object->transform_->Siblings());
     }
-    ObjectTable::Remove(object);
-    if (auto released = world.registry.Release(object)) graveyard_.push_back(std::move(released));
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (auto* siblings : lists) {
+        std::erase_if(*siblings, [](const Transform* t) { return t->gameObject()->destroying_; });
+    }
+}
+
+void DestroyQueue::Remove(const std::vector<GameObject*>& going) {
+    World& world = World::Get();
+    for (GameObject* object : going) {
+        for (const auto& component : object->components_) {
+            if (component->behaviour_) world.lifecycle.Forget(*component->behaviour_);
+            ObjectTable::Remove(*component);
+        }
+        ObjectTable::Remove(*object);
+    }
+    for (auto& released : world.registry.Release(going))
+        graveyard_.push_back(std::move(released));
 }
 
 void DestroyQueue::DestroyComponent(Component& component) {

@@ -45,7 +45,9 @@ private:
     void DestroyComponent(Component& component);
     static std::vector<GameObject*> Doomed(const std::vector<Ref<GameObject>>& roots);
     static void SendDisableAndDestroy(const std::vector<GameObject*>& objects);
-    void Remove(GameObject& object);
+    // Out of their parents' lists of children (or the roots), unless the parent goes too.
+    static void LeaveHierarchy(const std::vector<GameObject*>& going);
+    void Remove(const std::vector<GameObject*>& going);
 
     std::vector<Pending> requests_;
     std::vector<Pending> due_;

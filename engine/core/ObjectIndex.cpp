@@ -29,6 +29,13 @@ void ObjectIndex::Erase(std::string_view key, GameObject* object) {
     if (members.empty()) groups_.erase(group);
 }
 
+void ObjectIndex::EraseIf(std::string_view key, const std::function<bool(const GameObject*)>& leaves) {
+    auto group = groups_.find(key);
+    if (group == groups_.end()) return;
+    std::erase_if(group->second, leaves);
+    if (group->second.empty()) groups_.erase(group);
+}
+
 const std::vector<GameObject*>* ObjectIndex::Find(std::string_view key) const {
     auto group = groups_.find(key);
     return group == groups_.end() ? nullptr : &group->second;

@@ -64,6 +64,26 @@ TEST_F(ObjectTest, TagSearchesReturnActiveObjectsInCreationOrder) {
     EXPECT_THAT(NamesOf(GameObject::FindGameObjectsWithTag("Ball")), ElementsAre("ball1", "ball4"));
 }
 
+TEST_F(ObjectTest, DestroyingSomeObjectsKeepsTheOthersInOrderAndFound) {
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 6; ++i)
+        roots.push_back(GameObject::Create("r" + std::to_string(i)));
+    for (GameObject* root : roots) {
+        for (int i = 0; i < 3; ++i)
+            GameObject::Create("c" + std::to_string(i), root->transform());
+    }
+    Object::Destroy(roots[1]);
+    Object::Destroy(roots[3]);
+    Object::Destroy(roots[4]->transform()->GetChild(1)->gameObject());
+    StepFrames(1);
+    for (int i : {0, 2, 4, 5})
+        EXPECT_NE(GameObject::Find("/r" + std::to_string(i) + "/c2"), nullptr);
+    EXPECT_EQ(GameObject::Find("r1"), nullptr);
+    EXPECT_EQ(roots[5]->transform()->GetSiblingIndex(), 3);
+    EXPECT_EQ(roots[4]->transform()->childCount(), 2);
+    EXPECT_EQ(roots[4]->transform()->GetChild(1)->name(), "c2");
+}
+
 TEST_F(ObjectTest, ComponentSearchesOverTheHierarchy) {
     GameObject* top = GameObject::Create("Top");
     GameObject* middle = GameObject::Create("Middle", top->transform());
