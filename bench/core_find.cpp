@@ -27,40 +27,41 @@ void BuildScene() {
     }
 }
 
+// A booted engine with the scene above, for the length of one benchmark.
+struct SceneOf5000 {
+    SceneOf5000() {
+        Engine::Boot();
+        BuildScene();
+    }
+    ~SceneOf5000() { Engine::Shutdown(); }
+};
+
 void BM_FindByPath(benchmark::State& state) {
-    Engine::Boot();
-    BuildScene();
+    const SceneOf5000 scene;
     for (auto _ : state)
         benchmark::DoNotOptimize(GameObject::Find("-Meshes/-Row49/ball98"));
-    Engine::Shutdown();
 }
 BENCHMARK(BM_FindByPath);
 
 void BM_RelativeFind(benchmark::State& state) {
-    Engine::Boot();
-    BuildScene();
+    const SceneOf5000 scene;
     Transform* meshes = GameObject::Find("-Meshes")->transform();
     for (auto _ : state)
         benchmark::DoNotOptimize(meshes->Find("-Row49/ball98"));
-    Engine::Shutdown();
 }
 BENCHMARK(BM_RelativeFind);
 
 void BM_FindAllWithTag(benchmark::State& state) {
-    Engine::Boot();
-    BuildScene();
+    const SceneOf5000 scene;
     for (auto _ : state)
         benchmark::DoNotOptimize(GameObject::FindGameObjectsWithTag("Ball"));
-    Engine::Shutdown();
 }
 BENCHMARK(BM_FindAllWithTag)->Unit(benchmark::kMicrosecond);
 
 void BM_FindObjectsOfType(benchmark::State& state) {
-    Engine::Boot();
-    BuildScene();
+    const SceneOf5000 scene;
     for (auto _ : state)
         benchmark::DoNotOptimize(Object::FindObjectsOfType<Marker>());
-    Engine::Shutdown();
 }
 BENCHMARK(BM_FindObjectsOfType)->Unit(benchmark::kMicrosecond);
 
