@@ -23,7 +23,7 @@ public:
 
 private:
     // Each segment is measured at this many steps.
-    static constexpr int kStepsPerSegment = 16;
+    static constexpr int kStepsPerSegment = 64;
 
     // The point at parameter t (0 … 1) of segment `segment` (from point `segment` to the next).
     glm::vec3 OnSegment(int segment, float t) const;
