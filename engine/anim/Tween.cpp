@@ -46,7 +46,7 @@ void Tween::Advance(float dt) {
 }
 
 void Tween::Kill(bool complete) {
-    if (ended_) return;
+    if (ended_ || !CheckTarget()) return;
     Guarded([&] {
         if (complete) {
             const float local = std::max(position_ - std::max(delay, 0.0f), 0.0f);

@@ -47,12 +47,13 @@ public:
     // Held by a sequence, which drives it; the tween list leaves it alone.
     bool IsNested() const { return nested_; }
     // Whether this tween (or, for a sequence, a tween it holds) animates the target with this key.
-    virtual bool Animates(const void* targetKey) const { return target_.Is(targetKey); }
+    virtual bool Animates(const void* targetKey) const { return target_.Is(targetKey) && target_.Alive(); }
 
     // Runs this tween on its own clock: `dt` seconds further. It ends after its last cycle.
     void Advance(float dt);
     // Ends the tween. With `complete` it first jumps to its end (for endless loops, the end of the
-    // running cycle), setting the end value and running onComplete. onKill runs in both cases.
+    // running cycle), setting the end value and running onComplete. onKill runs in both cases, unless
+    // the target is gone: then it ends silently, as it would at its next step.
     void Kill(bool complete);
 
 protected:

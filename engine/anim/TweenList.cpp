@@ -54,6 +54,11 @@ int TweenList::KillTarget(const void* targetKey, bool complete) {
     return killed;
 }
 
+void TweenList::Clear() {
+    tweens_.clear();
+    added_.clear();
+}
+
 int TweenList::RunningCount() const {
     return static_cast<int>(Snapshot().size());
 }

@@ -29,6 +29,8 @@ public:
     // Kills the tweens that animate the target with this key (and the sequences that hold one).
     // Returns how many were killed.
     int KillTarget(const void* targetKey, bool complete);
+    // Lets go of every tween without a step or a callback (a fresh engine starts with none).
+    void Clear();
     // Tweens that have not ended, sequences counted once with what they hold.
     int RunningCount() const;
 

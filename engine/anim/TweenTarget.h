@@ -14,6 +14,7 @@ public:
 
     bool Alive() const { return !alive_ || alive_(); }
     bool Is(const void* key) const { return key_ != nullptr && key_ == key; }
+    const void* Key() const { return key_; }
 
 private:
     const void* key_ = nullptr;
