@@ -256,7 +256,10 @@ TEST_F(TweenObjects, DestroyedTargetEndsItsTweensSilently) {
     Tweens::Fade(
         dial, [dial] { return dial->alpha; }, [dial](float a) { dial->alpha = a; }, 0.0f, 1.0f)
         .OnUpdate(Note("fade update"))
-        .OnKill(Note("fade kill"));
+        // These reach into the widget: were they run after it is freed, the address sanitizer would stop
+        // the test.
+        .OnComplete([dial] { dial->alpha = -1.0f; })
+        .OnKill([dial] { dial->alpha = -1.0f; });
     Tweens::Sequence()
         .Append(Tweens::Scale(ball->transform(), 2.0f, 1.0f))
         .Join(Tweens::Scale(other->transform(), 2.0f, 1.0f))
