@@ -20,13 +20,15 @@ constexpr int kMaxRounds = 64;
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
     Transform* transform = object.transform();
-    for (int i = 0; i < transform->childCount(); ++i) CollectSubtree(*transform->GetChild(i)->gameObject(), out);
+    for (int i = 0; i < transform->childCount(); ++i)
+        CollectSubtree(*transform->GetChild(i)->gameObject(), out);
 }
 
 std::vector<Ref<Behaviour>> BehavioursOf(const std::vector<GameObject*>& objects) {
     std::vector<Ref<Behaviour>> behaviours;
     for (GameObject* object : objects) {
-        for (Behaviour* behaviour : object->GetComponents<Behaviour>()) behaviours.emplace_back(behaviour);
+        for (Behaviour* behaviour : object->GetComponents<Behaviour>())
+            behaviours.emplace_back(behaviour);
     }
     return behaviours;
 }
@@ -115,9 +117,11 @@ void DestroyQueue::DestroyHierarchies(const std::vector<GameObject*>& roots) {
     }
     for (GameObject* object : going) {
         Transform* parent = object->transform_->parent_;
-        if (!parent || !parent->gameObject()->destroying_) std::erase(object->transform_->Siblings(), object->transform_);
+        if (!parent || !parent->gameObject()->destroying_)
+            std::erase(object->transform_->Siblings(), object->transform_);
     }
-    for (GameObject* object : going) Remove(*object);
+    for (GameObject* object : going)
+        Remove(*object);
 }
 
 void DestroyQueue::Remove(GameObject& object) {

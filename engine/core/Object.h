@@ -41,9 +41,10 @@ public:
     // throws MissingReference.
     static GameObject* Instantiate(const Template* original);
     static GameObject* Instantiate(const Template* original, Transform* parent);
-    static GameObject* Instantiate(const Template* original, const glm::vec3& position, const glm::quat& rotation);
-    static GameObject* Instantiate(const Template* original, const glm::vec3& position, const glm::quat& rotation,
-                                   Transform* parent);
+    static GameObject* Instantiate(const Template* original, const glm::vec3& position,
+                                   const glm::quat& rotation);
+    static GameObject* Instantiate(const Template* original, const glm::vec3& position,
+                                   const glm::quat& rotation, Transform* parent);
 
     // Destroys a game object (with its children) or a component at the end of the frame, or once
     // `delay` seconds of game time have passed. Until then it is still found, counted and readable;

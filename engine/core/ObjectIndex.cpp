@@ -7,7 +7,9 @@
 namespace engine::detail {
 namespace {
 
-bool CreatedBefore(const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); }
+bool CreatedBefore(const GameObject* a, const GameObject* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+}
 
 }  // namespace
 

@@ -47,9 +47,9 @@ GameObject* Registry::CreateGameObject(std::string name) {
 std::unique_ptr<GameObject> Registry::Release(GameObject& object) {
     names_.Erase(object.name_, &object);
     tags_.Erase(object.tag_, &object);
-    auto place = std::lower_bound(objects_.begin(), objects_.end(), &object, [](const auto& owned, GameObject* key) {
-        return owned->GetInstanceID() < key->GetInstanceID();
-    });
+    auto place = std::lower_bound(
+        objects_.begin(), objects_.end(), &object,
+        [](const auto& owned, GameObject* key) { return owned->GetInstanceID() < key->GetInstanceID(); });
     if (place == objects_.end() || place->get() != &object) return nullptr;
     std::unique_ptr<GameObject> released = std::move(*place);
     objects_.erase(place);
@@ -73,7 +73,8 @@ GameObject* Registry::FindActive(std::string_view nameOrPath) const {
     if (rooted) nameOrPath.remove_prefix(1);
     const size_t slash = nameOrPath.rfind('/');
     const std::string_view name = slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1);
-    const std::string_view parents = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(0, slash);
+    const std::string_view parents =
+        slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(0, slash);
     if (name.empty()) return nullptr;
     const auto* named = names_.Find(name);
     if (!named) return nullptr;
