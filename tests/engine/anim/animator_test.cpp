@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPlayback.h"
+#include "engine/anim/AnimatorStateMachine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+using Kind = AnimationPlayback::Step::Kind;
+
+// What a playback reported, as text: "e0" for event 0, "|" for a pass end, "end".
+std::string Describe(const std::vector<AnimationPlayback::Step>& steps) {
+    std::string text;
+    for (const auto& step : steps) {
+        if (!text.empty()) text += ' ';
+        if (step.kind == Kind::Event) text += "e" + std::to_string(step.event);
+        if (step.kind == Kind::PassEnd) text += "|";
+        if (step.kind == Kind::End) text += "end";
+    }
+    return text;
+}
+
+TEST(AnimationPlayback, FiresEventsAsTheTimeCrossesThem) {
+    const std::vector<float> times = {0.f, 0.5f, 1.f};
+    struct Case {
+        const char* name;
+        int passes;
+        std::vector<float> advances;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"once, frame by frame", 1, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, {"e0", "e1", "", "e2 end", ""}},
+        {"once, in one long frame", 1, {5.f}, {"e0 e1 e2 end"}},
+        {"twice", 2, {0.75f, 1.25f}, {"e0 e1", "e2 | e0 e1 e2 end"}},
+        {"for ever", 0, {1.f, 0.5f, 2.f}, {"e0 e1 e2 |", "e0 e1", "e2 | e0 e1 e2 | e0 e1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimationPlayback playback;
+        playback.Start(1.f, c.passes);
+        for (std::size_t i = 0; i < c.advances.size(); ++i) {
+            EXPECT_EQ(Describe(playback.Advance(c.advances[i], times)), c.expected[i]) << "advance " << i;
+        }
+    }
+}
+
+TEST(AnimationPlayback, EndsAfterLengthTimesPasses) {
+    AnimationPlayback playback;
+    playback.Start(0.4f, 3);
+    playback.Advance(1.1f, {});
+    EXPECT_TRUE(playback.playing());
+    EXPECT_EQ(playback.completedPasses(), 2);
+    EXPECT_NEAR(playback.normalizedTime(), 2.75f, 1e-5f);
+    EXPECT_EQ(Describe(playback.Advance(0.1f, {})), "end");
+    EXPECT_FALSE(playback.playing());
+    EXPECT_FLOAT_EQ(playback.normalizedTime(), 3.f);
+    EXPECT_FLOAT_EQ(playback.time(), 0.4f) << "the time rests at the end";
+}
+
+TEST(AnimationPlayback, ClipOfNoLengthNeverHangs) {
+    AnimationPlayback once;
+    once.Start(0.f, 3);
+    EXPECT_EQ(Describe(once.Advance(0.f, std::vector<float>{0.f})), "e0 | e0 | e0 end");
+    AnimationPlayback endless;
+    endless.Start(0.f, 0);
+    EXPECT_EQ(Describe(endless.Advance(1.f, {})), "|");
+    EXPECT_TRUE(endless.playing());
+}
+
+// A launcher character as the play scene sets it up: a looping idle, a throw that returns to idle
+// at its end, and win and lose poses reached from any state.
+class AnimatorStateMachineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& params = machine.parameters();
+        params.Add("Idle", AnimatorParameterType::Bool, 1.f);
+        params.Add("Throw", AnimatorParameterType::Trigger);
+        params.Add("Win", AnimatorParameterType::Trigger);
+        params.Add("Stars", AnimatorParameterType::Int, 0.f);
+        for (const char* name : {"Idle", "Throw", "Win", "Sad", "Happy"}) {
+            machine.AddState(name, 0.5f, std::string(name) == "Idle").onEnter = [this, name] {
+                entered.push_back(name);
+            };
+        }
+        machine.AddTransition({"Idle", "Throw", {AnimatorCondition::If("Throw")}, {}});
+        machine.AddTransition({"Throw", "Idle", {}, 1.f});
+        machine.AddTransition({"", "Win", {AnimatorCondition::If("Win")}, {}});
+        machine.AddTransition({"Idle", "Sad", {AnimatorCondition::IfNot("Idle")}, {}});
+    }
+
+    void Frames(int count, float dt = 0.1f) {
+        for (int i = 0; i < count; ++i)
+            machine.Update(dt);
+    }
+
+    AnimatorStateMachine machine;
+    std::vector<std::string> entered;
+};
+
+TEST_F(AnimatorStateMachineTest, TriggerChangesStateOnceAndIsUsedUp) {
+    EXPECT_EQ(machine.currentState(), "Idle") << "the default state before the first update";
+    Frames(1);
+    EXPECT_EQ(entered, std::vector<std::string>{"Idle"});
+
+    machine.parameters().SetTrigger("Throw");
+    EXPECT_TRUE(machine.IsInState("Idle")) << "the change waits for the animator's update";
+    Frames(1);
+    EXPECT_TRUE(machine.IsInState("Throw"));
+    Frames(5);  // the throw's 0.5 s end returns to idle
+    EXPECT_TRUE(machine.IsInState("Idle"));
+    Frames(10);
+    EXPECT_EQ(entered, (std::vector<std::string>{"Idle", "Throw", "Idle"})) << "the used trigger fired once";
+}
+
+TEST_F(AnimatorStateMachineTest, TriggerWaitsUntilATransitionUsesIt) {
+    Frames(1);
+    machine.Play("Happy");
+    machine.parameters().SetTrigger("Throw");
+    Frames(3);
+    EXPECT_TRUE(machine.IsInState("Happy")) << "no way from Happy uses Throw";
+    machine.Play("Idle");
+    Frames(1);
+    EXPECT_TRUE(machine.IsInState("Throw")) << "the trigger stayed set";
+
+    machine.Play("Idle");
+    machine.parameters().SetTrigger("Throw");
+    machine.parameters().ResetTrigger("Throw");
+    Frames(1);
+    EXPECT_TRUE(machine.IsInState("Idle"));
+}
+
+TEST_F(AnimatorStateMachineTest, AnyStateTransitionsComeFirstAndSkipTheirTarget) {
+    Frames(1);
+    machine.parameters().SetTrigger("Throw");
+    machine.parameters().SetTrigger("Win");
+    Frames(1);
+    EXPECT_TRUE(machine.IsInState("Win"));
+    machine.parameters().SetTrigger("Win");
+    Frames(1);
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), "Win"), 1) << "no transition to itself";
+}
+
+TEST_F(AnimatorStateMachineTest, ParameterConditions) {
+    machine.AddTransition({"Happy", "Win", {AnimatorCondition::Greater("Stars", 2.f)}, {}});
+    machine.AddTransition({"Happy", "Sad", {AnimatorCondition::Equals("Stars", 0)}, 0.5f});
+    struct Case {
+        int stars;
+        float seconds;
+        const char* state;
+    };
+    for (Case c :
+         {Case{3, 0.1f, "Win"}, Case{2, 0.3f, "Happy"}, Case{0, 0.1f, "Happy"}, Case{0, 0.3f, "Sad"}}) {
+        SCOPED_TRACE(std::to_string(c.stars) + " stars after " + std::to_string(c.seconds) + " s");
+        machine.Play("Happy");
+        machine.parameters().SetInteger("Stars", c.stars);
+        machine.Update(c.seconds);
+        EXPECT_EQ(machine.currentState(), c.state);
+    }
+    machine.Play("Idle");
+    machine.parameters().SetBool("Idle", false);
+    Frames(1);
+    EXPECT_TRUE(machine.IsInState("Sad"));
+}
+
+TEST_F(AnimatorStateMachineTest, EventsAndCallbacksMayChangeTheState) {
+    std::vector<std::string> calls;
+    machine.AddState("Open", 1.f)
+        .clip.AddEvent(1.f, "OnFinished", [&] { calls.push_back("finished"); })
+        .AddEvent(0.5f, "Half", [&] {
+            calls.push_back("half");
+            machine.Play("Happy");
+        });
+    machine.AddTransition({"Open", "Idle", {}, 0.2f});
+    machine.Play("Open");
+    machine.Update(0.6f);
+    EXPECT_EQ(calls, std::vector<std::string>{"half"}) << "the later event of the left state does not fire";
+    EXPECT_TRUE(machine.IsInState("Happy")) << "the event's state holds over the exit time";
+}
+
+TEST_F(AnimatorStateMachineTest, ResetGoesBackToDefaults) {
+    Frames(1);
+    machine.parameters().SetBool("Idle", false);
+    machine.parameters().SetTrigger("Win");
+    machine.Play("Happy");
+    machine.Reset();
+    EXPECT_EQ(machine.currentState(), "Idle");
+    EXPECT_TRUE(machine.parameters().GetBool("Idle"));
+    Frames(2);
+    EXPECT_TRUE(machine.IsInState("Idle")) << "the trigger was cleared too";
+}
+
+TEST_F(AnimatorStateMachineTest, UnknownNamesWarnAndChangeNothing) {
+    logging::Capture log;
+    machine.parameters().SetTrigger("Lose");
+    machine.parameters().SetBool("Throw", true);
+    EXPECT_EQ(machine.parameters().GetInteger("Idle"), 0);
+    EXPECT_FALSE(machine.Play("Dance"));
+    EXPECT_FALSE(machine.AddTransition({"Idle", "Dance", {}, {}}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    Frames(2);
+    EXPECT_TRUE(machine.IsInState("Idle"));
+}
+
+}  // namespace
+}  // namespace engine
