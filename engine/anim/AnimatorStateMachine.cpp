@@ -11,8 +11,14 @@ const std::string kNoState;
 
 }  // namespace
 
-AnimatorStateMachine::AnimatorStateMachine()
-    : runner_([](std::string_view, const std::function<void()>& call) { call(); }) {}
+AnimatorStateMachine::AnimatorStateMachine() {
+    SetRunner([](std::string_view, const std::function<void()>& call) { call(); });
+}
+
+void AnimatorStateMachine::SetRunner(AnimationRunner runner) {
+    runner_ = runner;
+    player_.SetRunner(std::move(runner));
+}
 
 AnimatorState& AnimatorStateMachine::AddState(std::string name, float length, bool loop) {
     if (states_.empty()) defaultState_ = name;
@@ -65,16 +71,13 @@ bool AnimatorStateMachine::Play(std::string_view name) {
 void AnimatorStateMachine::Reset() {
     parameters_.ResetToDefaults();
     current_ = nullptr;
-    ++generation_;
-    playback_.Stop();
+    player_.Stop();
 }
 
 void AnimatorStateMachine::Enter(AnimatorState& state) {
     current_ = &state;
-    ++generation_;
-    playback_.Start(state.clip.length, state.clip.loop ? 0 : 1);
-    eventTimes_ = state.clip.EventTimes();
-    if (state.onEnter) Run("enter state '" + state.name + "'", state.onEnter);
+    player_.Play(state.clip, state.clip.loop ? 0 : 1);
+    if (state.onEnter) runner_("entry of state '" + state.name + "'", state.onEnter);
 }
 
 void AnimatorStateMachine::Update(float dt) {
@@ -82,31 +85,16 @@ void AnimatorStateMachine::Update(float dt) {
     if (!current_) {
         Enter(*Find(defaultState_));
     } else {
-        const unsigned generation = generation_;
-        AdvanceCurrent(dt);
+        const unsigned generation = player_.generation();
+        player_.Update(dt);
         // A callback that entered a state or reset the animator has had its say for this update.
-        if (generation_ != generation) return;
+        if (player_.generation() != generation) return;
     }
     if (current_ && !TryTransitions(true)) TryTransitions(false);
 }
 
-void AnimatorStateMachine::AdvanceCurrent(float dt) {
-    const unsigned generation = generation_;
-    AnimatorState& state = *current_;
-    for (const auto& step : playback_.Advance(dt, eventTimes_)) {
-        if (step.kind == AnimationPlayback::Step::Kind::Event) {
-            const AnimationEvent& event = state.clip.events()[step.event];
-            if (event.callback)
-                Run("event '" + event.name + "' of state '" + state.name + "'", event.callback);
-            if (generation_ != generation) return;
-        }
-    }
-    if (state.clip.sample)
-        Run("pose of state '" + state.name + "'", [&] { state.clip.sample(playback_.time()); });
-}
-
 bool AnimatorStateMachine::CanTake(const AnimatorTransition& transition) const {
-    if (transition.exitTime && playback_.normalizedTime() < *transition.exitTime) return false;
+    if (transition.exitTime && player_.normalizedTime() < *transition.exitTime) return false;
     return std::all_of(transition.conditions.begin(), transition.conditions.end(),
                        [&](const AnimatorCondition& c) { return parameters_.Holds(c); });
 }
@@ -122,10 +110,6 @@ bool AnimatorStateMachine::TryTransitions(bool fromAnyState) {
         return true;
     }
     return false;
-}
-
-void AnimatorStateMachine::Run(std::string_view what, const std::function<void()>& call) {
-    runner_(what, call);
 }
 
 }  // namespace engine

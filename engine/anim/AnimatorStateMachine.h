@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/AnimationPlayback.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/AnimationRunner.h"
 #include "engine/anim/AnimatorParameters.h"
 #include "engine/anim/AnimatorState.h"
 #include "engine/anim/AnimatorTransition.h"
@@ -19,13 +20,9 @@ namespace engine {
 // clock on the next one. The first state added is the default unless another is named.
 class AnimatorStateMachine {
 public:
-    // Runs one callback of content; `what` names it for the log. The component runs them under the
-    // engine's guard, so that a failing callback ends only itself.
-    using Runner = std::function<void(std::string_view what, const std::function<void()>& call)>;
-
     AnimatorStateMachine();
 
-    void SetRunner(Runner runner) { runner_ = std::move(runner); }
+    void SetRunner(AnimationRunner runner);
     AnimatorParameters& parameters() { return parameters_; }
     const AnimatorParameters& parameters() const { return parameters_; }
 
@@ -45,25 +42,21 @@ public:
     const std::string& currentState() const;
     bool IsInState(std::string_view name) const { return !currentState().empty() && currentState() == name; }
     // How far the current state has played, in passes of its clip.
-    float normalizedTime() const { return playback_.normalizedTime(); }
+    float normalizedTime() const { return player_.normalizedTime(); }
 
 private:
     AnimatorState* Find(std::string_view name);
     void Enter(AnimatorState& state);
-    void AdvanceCurrent(float dt);
     bool TryTransitions(bool fromAnyState);
     bool CanTake(const AnimatorTransition& transition) const;
-    void Run(std::string_view what, const std::function<void()>& call);
 
     AnimatorParameters parameters_;
     std::deque<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
     std::string defaultState_;
     AnimatorState* current_ = nullptr;
-    AnimationPlayback playback_;
-    std::vector<float> eventTimes_;
-    unsigned generation_ = 0;  // counts entries and resets, so that an update notices a callback's
-    Runner runner_;
+    AnimationPlayer player_;
+    AnimationRunner runner_;
 };
 
 }  // namespace engine
