@@ -5,6 +5,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,15 @@ void AudioOutput::UseSilent() {
 void AudioOutput::Install(std::unique_ptr<AudioBackend> backend) {
     Current().reset();  // a device closes before the next one opens
     Current() = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
+}
+
+void AudioOutput::SyncClock() {
+    backend().Advance(Time::realtimeSinceStartup());
+}
+
+AudioBackend::Voice AudioOutput::Play(const AudioBackend::PlayRequest& request) {
+    SyncClock();
+    return backend().Play(request);
 }
 
 SilentAudioBackend* AudioOutput::recorder() {

@@ -21,6 +21,12 @@ public:
     // Installs a backend of the caller's making (tests).
     static void Install(std::unique_ptr<AudioBackend> backend);
 
+    // Moves the backend's clock to the engine's real time (the sum of frame times, whatever the
+    // time scale), so that ended sounds stop counting as playing and plays are recorded at that time.
+    static void SyncClock();
+    // Plays through the current backend at the engine's current real time.
+    static AudioBackend::Voice Play(const AudioBackend::PlayRequest& request);
+
     // The recording backend when the output is silent, else none.
     static SilentAudioBackend* recorder();
 };
