@@ -19,9 +19,9 @@ double PlayLength(const AudioBackend::PlayRequest& request) {
 
 AudioBackend::Voice SilentAudioBackend::Play(const PlayRequest& request) {
     if (!request.clip) return kNoVoice;
-    records_.push_back(
-        {request.clip->name(), request.sourceName, request.gain, now_, request.loop, request.oneShot});
     const Voice voice = ++lastVoice_;
+    records_.push_back(
+        {request.clip->name(), request.sourceName, request.gain, now_, request.loop, request.oneShot, voice});
     playing_[voice] = {now_ + PlayLength(request), request.gain};
     return voice;
 }

@@ -19,6 +19,7 @@ public:
         double time;
         bool loop;
         bool oneShot;
+        Voice voice;  // for GainOf and IsPlaying
     };
 
     Voice Play(const PlayRequest& request) override;
