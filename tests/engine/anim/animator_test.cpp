@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayback.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorStateMachine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "tests/support/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -205,6 +210,65 @@ TEST_F(AnimatorStateMachineTest, UnknownNamesWarnAndChangeNothing) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     Frames(2);
     EXPECT_TRUE(machine.IsInState("Idle"));
+}
+
+// The lamp of the map: a trigger "Play" lights it, and it goes dark again when its clip ends.
+class AnimatorTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        InstallAnimation();
+        lamp = GameObject::Create("Lamp")->AddComponent<Animator>();
+        AnimatorStateMachine& controller = lamp->controller();
+        controller.parameters().Add("Play", AnimatorParameterType::Trigger);
+        controller.parameters().Add("Open", AnimatorParameterType::Bool);
+        controller.AddState("Dark", 0.f, true);
+        controller.AddState("Lit", 0.5f).onEnter = [this] { ++lit; };
+        controller.AddTransition({"Dark", "Lit", {AnimatorCondition::If("Play")}, {}});
+        controller.AddTransition({"Lit", "Dark", {}, 1.f});
+    }
+
+    Animator* lamp = nullptr;
+    int lit = 0;
+};
+
+TEST_F(AnimatorTest, TriggerChangesTheStateOnTheNextFrame) {
+    StepFrames(1);
+    EXPECT_TRUE(lamp->IsInState("Dark"));
+    lamp->SetTrigger("Play");
+    EXPECT_TRUE(lamp->IsInState("Dark"));
+    StepFrames(1);
+    EXPECT_TRUE(lamp->IsInState("Lit"));
+    EXPECT_EQ(lit, 1);
+    StepSeconds(0.6f);
+    EXPECT_EQ(lamp->currentState(), "Dark") << "back when the clip has played";
+    EXPECT_EQ(lit, 1);
+}
+
+TEST_F(AnimatorTest, DeactivatingStartsItOverAndAPlayedStateHolds) {
+    lamp->SetBool("Open", true);
+    lamp->Play("Lit");
+    lamp->gameObject()->SetActive(false);
+    StepFrames(3);
+    lamp->gameObject()->SetActive(true);
+    EXPECT_FALSE(lamp->GetBool("Open")) << "parameters are back to their defaults";
+    StepFrames(1);
+    EXPECT_TRUE(lamp->IsInState("Dark"));
+
+    lamp->SetEnabled(false);
+    lamp->SetTrigger("Play");
+    StepFrames(2);
+    EXPECT_TRUE(lamp->IsInState("Dark")) << "a disabled animator takes no transition";
+}
+
+TEST_F(AnimatorTest, AFailingEntryIsLoggedAndTheStateIsEntered) {
+    lamp->controller().AddState("Broken").onEnter = [] { throw std::runtime_error("no sprite"); };
+    lamp->controller().AddTransition({"", "Broken", {AnimatorCondition::If("Open")}, {}});
+    logging::Capture log;
+    lamp->SetBool("Open", true);
+    StepFrames(2);
+    EXPECT_TRUE(log.Contains("Broken", LogLevel::Error));
+    EXPECT_TRUE(lamp->IsInState("Broken"));
 }
 
 }  // namespace
