@@ -30,6 +30,13 @@ std::vector<Entry> g_entries;
 // frees its own textures when it is destroyed.
 StaticReset g_reset([] { g_entries.clear(); });
 
+// Hardware renderers smooth scaled sprites; the software renderer (frame captures) samples the nearest
+// pixel, which is quicker there and gives exact colours.
+bool SmoothScaling(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 SDL_Texture* Create(SDL_Renderer* renderer, const Texture2D& texture) {
     SDL_Texture* gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          texture.width(), texture.height());
@@ -39,7 +46,7 @@ SDL_Texture* Create(SDL_Renderer* renderer, const Texture2D& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(gpu, SmoothScaling(renderer) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return gpu;
 }
 
