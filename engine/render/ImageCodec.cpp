@@ -72,7 +72,10 @@ SurfacePtr ImageCodec::RasterizeSvg(std::span<const std::uint8_t> bytes, int wid
         error = "no data";
         return nullptr;
     }
-    return RgbaOrError(IMG_LoadSizedSVG_RW(ReadFrom(bytes), width, height), error);
+    SDL_RWops* source = ReadFrom(bytes);  // the sized SVG loader leaves its stream open
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(source, width, height);
+    SDL_RWclose(source);
+    return RgbaOrError(loaded, error);
 }
 
 std::pair<int, int> ImageCodec::SvgSize(std::span<const std::uint8_t> bytes) {
