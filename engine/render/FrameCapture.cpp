@@ -29,7 +29,8 @@ bool FrameCapture::Begin(int width, int height) {
         LogError("Frame capture: bad size " + std::to_string(width) + " x " + std::to_string(height));
         return false;
     }
-    g_capture.surface = ImageCodec::NewSurface(width, height);
+    // ARGB8888, like the textures, so the software blitters take their quick paths.
+    g_capture.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (g_capture.surface) g_capture.renderer = SDL_CreateSoftwareRenderer(g_capture.surface.get());
     if (!g_capture.renderer) {
         LogError(std::string("Frame capture: no software renderer (") + SDL_GetError() + ")");

@@ -25,10 +25,19 @@ struct Entry {
 
 // Few textures are alive at once (atlas pages, a few loose images), so a flat list is quickest.
 std::vector<Entry> g_entries;
+// Pixels converted for an upload, kept for the next one.
+std::vector<std::uint8_t> g_staging;
 
 // A reset forgets the copies without freeing them: their renderer may already be gone, and a renderer
 // frees its own textures when it is destroyed.
-StaticReset g_reset([] { g_entries.clear(); });
+StaticReset g_reset([] {
+    g_entries.clear();
+    g_staging = {};
+});
+
+// Textures live on the renderer as ARGB8888, the format SDL's software blitters are quickest with
+// (frame captures draw to the same format) and one that every hardware renderer takes.
+constexpr Uint32 kGpuFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // Hardware renderers smooth scaled sprites; the software renderer (frame captures) samples the nearest
 // pixel, which is quicker there and gives exact colours.
@@ -38,8 +47,8 @@ bool SmoothScaling(SDL_Renderer* renderer) {
 }
 
 SDL_Texture* Create(SDL_Renderer* renderer, const Texture2D& texture) {
-    SDL_Texture* gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         texture.width(), texture.height());
+    SDL_Texture* gpu =
+        SDL_CreateTexture(renderer, kGpuFormat, SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height());
     if (!gpu) {
         LogError("Cannot make a " + std::to_string(texture.width()) + " x " +
                  std::to_string(texture.height()) + " texture on the renderer: " + SDL_GetError());
@@ -58,7 +67,11 @@ void Upload(Entry& entry, const Texture2D& texture) {
     if (!entry.gpu) entry.gpu = Create(entry.renderer, texture);
     entry.revision = texture.revision();  // a refused texture is tried again only once it changes
     if (!entry.gpu) return;
-    SDL_UpdateTexture(entry.gpu, nullptr, texture.rgba(), texture.width() * 4);
+    const int pitch = texture.width() * 4;
+    g_staging.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(texture.height()));
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.rgba(), pitch,
+                      kGpuFormat, g_staging.data(), pitch);
+    SDL_UpdateTexture(entry.gpu, nullptr, g_staging.data(), pitch);
     entry.width = texture.width();
     entry.height = texture.height();
 }
