@@ -6,9 +6,12 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Armature.h"
+#include "engine/anim/SpriteFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -155,6 +158,31 @@ TEST_F(ArmatureTest, UnknownNamesAndFailingListenersAreLogged) {
     StepSeconds(0.25f, kFrame);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(after, 1) << "the next listener still hears it";
+}
+
+TEST_F(ArmatureTest, DrawsAsSpriteFramesSpreadOverEachPass) {
+    auto sheet = std::make_shared<Texture2D>(64, 16);
+    std::vector<std::shared_ptr<Sprite>> frames;
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(
+            Sprite::Create(sheet, Rect(16.f * static_cast<float>(i), 0.f, 16.f, 16.f), {0.5f, 0.5f}));
+    auto* renderer = chick->gameObject()->AddComponent<SpriteRenderer>();
+    chick->AddAnimation("fly", 0.5f, 2).sample = SpriteFrames(renderer, frames, 0.5f);
+
+    Play("fly");
+    // After each 1/8 s: a new pass starts on the first frame, and the last pass rests on the last one.
+    const std::size_t shown[] = {1, 2, 3, 0, 1, 2, 3, 3};
+    for (std::size_t frame : shown) {
+        StepFrames(1, kFrame);
+        EXPECT_EQ(renderer->sprite(), frames[frame]) << "at " << Time::time() - start << " s";
+    }
+
+    const SpriteFrames pose(renderer, frames, 0.5f);
+    EXPECT_EQ(pose.FrameAt(-1.f), 0u);
+    EXPECT_EQ(pose.FrameAt(0.49f), 3u);
+    EXPECT_EQ(pose.FrameAt(7.f), 3u);
+    Object::DestroyImmediate(renderer);
+    pose(0.2f);  // a renderer that is gone draws nothing
 }
 
 }  // namespace
