@@ -8,7 +8,8 @@ namespace engine {
 // routines and before LateUpdate (so LateUpdate sees this frame's poses and states).
 class AnimationSystem : public EngineSystem {
 public:
-    static constexpr int kOrder = 100;
+    // After the tween system (100): where a tween and a clip's sampler set the same value, the pose wins.
+    static constexpr int kOrder = 110;
 
     void OnAnimate() override;
 };

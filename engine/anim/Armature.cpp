@@ -69,7 +69,7 @@ void Armature::PassEnded(std::string_view type) {
     // A copy, so that a listener may add or remove listeners.
     const auto listeners = listeners_;
     for (const auto& [id, listener] : listeners)
-        runner_("'" + std::string(type) + "' listener of '" + event.animationState.name + "'",
+        runner_(std::string(type) + " listener of '" + event.animationState.name + "'",
                 [&] { listener(event); });
 }
 

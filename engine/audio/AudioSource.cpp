@@ -66,6 +66,7 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::isPlaying() const {
+    AudioOutput::SyncClock();
     const AudioBackend& backend = AudioOutput::backend();
     return std::any_of(sounding_.begin(), sounding_.end(),
                        [&](const Sounding& s) { return backend.IsPlaying(s.voice); });
