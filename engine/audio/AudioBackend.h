@@ -31,6 +31,7 @@ public:
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual void SetGain(Voice voice, float gain) = 0;
     // The backend's clock in seconds of real (unscaled) time; sounds do not follow the game's time scale.
+    // It tidies up what ended; a call at the time of the last one does nothing (plays call it too).
     virtual void Advance(double now) = 0;
 };
 

@@ -122,7 +122,9 @@ void SdlAudioBackend::SetGain(Voice voice, float gain) {
     if (IsPlaying(voice)) Mix_Volume(playing_.at(voice).channel, MixerVolume(gain));
 }
 
-void SdlAudioBackend::Advance(double) {
+void SdlAudioBackend::Advance(double now) {
+    if (now == lastAdvance_) return;
+    lastAdvance_ = now;
     ForgetEndedVoices();
     FreeUnusedChunks();
 }

@@ -57,6 +57,7 @@ private:
     std::unordered_map<Voice, Playing> playing_;
     std::vector<Voice> channelVoices_;  // the voice each channel plays or last played
     Voice lastVoice_ = kNoVoice;
+    double lastAdvance_ = -1.0;
 };
 
 }  // namespace engine

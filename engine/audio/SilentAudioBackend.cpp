@@ -41,6 +41,7 @@ void SilentAudioBackend::SetGain(Voice voice, float gain) {
 }
 
 void SilentAudioBackend::Advance(double now) {
+    if (now == now_) return;
     now_ = now;
     std::erase_if(playing_, [&](const auto& entry) { return now_ >= entry.second.end; });
 }
