@@ -46,9 +46,6 @@ public:
     // Colours of the first launcher bubbles, taken from the front.
     static std::vector<int32_t> randomColors;
 
-    // Where the level to play comes from: the stored "OpenLevel" (0 when missing).
-    static std::function<int()> openLevelReader;
-
     // Reads the stored level into the record and hands (maxRows, maxCols) to the callback; the
     // level number also becomes the field controller's current level (0 or missing reads as 1).
     // When the read fails the callback is not called.

@@ -2,23 +2,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "field/LevelData.h"
 #include "play/mainscript.h"
 
 namespace {
-
-// The stored "OpenLevel": the level the map chose (0 when none is stored).
-int StoredOpenLevel() {
-    return 0;
-}
-
-std::function<int()> DefaultOpenLevelReader() {
-    return StoredOpenLevel;
-}
-
-engine::StaticReset g_reset([] { LevelData::openLevelReader = DefaultOpenLevelReader(); });
 
 // The text of level `level`, tried twice; none (with an error) when the number is not a level
 // number or the file is missing.
@@ -37,10 +26,8 @@ std::optional<std::string> LevelText(int level) {
 
 }  // namespace
 
-std::function<int()> LevelData::openLevelReader = DefaultOpenLevelReader();
-
 void LevelData::LoadLevel(const std::function<void(int rows, int cols)>& callback) {
-    const int stored = openLevelReader ? openLevelReader() : 0;
+    const int stored = engine::Prefs::GetInt("OpenLevel", 0);
     mainscript::currentLevel = stored == 0 ? 1 : stored;
     if (!LoadDataFromLocal(mainscript::currentLevel)) return;
     if (callback) callback(maxRows, maxCols);

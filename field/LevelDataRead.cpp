@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "field/LevelData.h"
 #include "field/LevelEditorBase.h"
-#include "field/LevelRandom.h"
 
 namespace {
 
@@ -274,7 +274,7 @@ private:
         }
         constexpr std::array<BallColor, 3> kOthers = {BallColor::BLUE, BallColor::GREEN, BallColor::VIOLET};
         while (LevelData::colorsDict.size() < wanted) {
-            AddColour(kOthers[static_cast<size_t>(LevelRandom::Index(static_cast<int>(kOthers.size())))]);
+            AddColour(kOthers[engine::Random::Index(kOthers.size())]);
         }
     }
 

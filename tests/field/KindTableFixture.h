@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
 #include "field/LevelData.h"
 #include "field/LevelEditorBase.h"
+#include "tests/support/EngineTest.h"
 
 // A small kind table whose positions the reader tests name directly.
 namespace kinds {
@@ -57,15 +58,14 @@ inline std::vector<ItemKind> SmallKindTable() {
     return table;
 }
 
-// Fresh static state, the small kind table in force and the log captured.
-class KindTableTest : public ::testing::Test {
+// A fresh engine with the settings object in it holding the small kind table, and the log captured.
+class KindTableTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
-        engine::StaticReset::ResetAll();
-        settings_.items = SmallKindTable();
-        LevelEditorBase::THIS = &settings_;
+        EngineTest::SetUp();
+        settings_ = engine::GameObject::Create("LevelEditorBase")->AddComponent<LevelEditorBase>();
+        settings_->items = SmallKindTable();
     }
-    void TearDown() override { engine::StaticReset::ResetAll(); }
 
     // The colours of the level's colour table in key order.
     static std::vector<BallColor> ColourTable() {
@@ -76,6 +76,6 @@ protected:
         return colours;
     }
 
-    LevelEditorBase settings_;
+    LevelEditorBase* settings_ = nullptr;
     engine::logging::Capture log_;
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "KindTableFixture.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "play/mainscript.h"
 
@@ -32,9 +33,7 @@ protected:
     void WriteLevel(int n, const std::string& text) {
         std::ofstream(root_ / "Levels" / (std::to_string(n) + ".txt")) << text;
     }
-    static void StoreOpenLevel(int level) {
-        LevelData::openLevelReader = [level] { return level; };
-    }
+    static void StoreOpenLevel(int level) { engine::Prefs::SetInt("OpenLevel", level); }
 
     fs::path root_;
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "KindTableFixture.h"
-#include "field/LevelRandom.h"
+#include "engine/core/Random.h"
 
 namespace {
 
@@ -142,10 +142,10 @@ TEST_F(LevelReader, CodesBeyondTheTableAreKeptAndColourAsTheSubstitute) {
     EXPECT_EQ(ColourTable(), (std::vector<C>{C::VIOLET}));
 
     // A table too short to hold the substitute gives such codes no colour.
-    settings_.items.resize(7);
+    settings_->items.resize(7);
     ASSERT_TRUE(Read("SIZE 11/70\n99 3\nCOLOR LIMIT 2\n"));
     EXPECT_EQ(ColourTable(), (std::vector<C>{C::RED}));
-    settings_.items.clear();
+    settings_->items.clear();
     ASSERT_TRUE(Read("SIZE 11/70\n99 3\n"));
     EXPECT_EQ(ColourTable(), (std::vector<C>{C::YELLOW, C::RED}))
         << "no colour source at all: the drawn table";
@@ -207,10 +207,10 @@ TEST_F(LevelReader, TheDrawnTableStopsAtFiveColours) {
 
 TEST_F(LevelReader, TheDrawnTableRepeatsWithTheSameSeed) {
     const std::string text = "COLOR LIMIT 4\nSIZE 11/70\n" + std::to_string(kinds::RANDOM) + "\n";
-    LevelRandom::InitState(7);
+    engine::Random::InitState(7);
     ASSERT_TRUE(Read(text));
     const std::vector<C> first = ColourTable();
-    LevelRandom::InitState(7);
+    engine::Random::InitState(7);
     ASSERT_TRUE(Read(text));
     EXPECT_EQ(ColourTable(), first);
 }
@@ -274,8 +274,7 @@ TEST_F(LevelReader, MalformedLinesStopTheRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 40));
-        engine::StaticReset::ResetAll();
-        LevelEditorBase::THIS = &settings_;
+        LevelData::Reset();
         log_.Clear();
         EXPECT_FALSE(Read("MODE 2\nSIZE 11/70\n" + c.line + "\nCOLOR LIMIT 3\n"));
         EXPECT_TRUE(log_.Contains("Level text line 3", LogLevel::Error));

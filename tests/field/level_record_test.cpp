@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "KindTableFixture.h"
+#include "engine/core/StaticState.h"
 #include "field/LevelGoalKind.h"
 #include "field/PowerUpKind.h"
 
@@ -154,8 +155,8 @@ TEST(ItemKinds, FreshKindsScoreTenAndHoldNothingElse) {
 class ItemKindTable : public KindTableTest {};
 
 TEST_F(ItemKindTable, NextStageComesFromTheTable) {
-    const ItemKind& ice = settings_.items[kinds::ICE_BLUE];
-    EXPECT_EQ(ice.GetNextBallAfterDestroy(), &settings_.items[kinds::BLUE]);
+    const ItemKind& ice = settings_->items[kinds::ICE_BLUE];
+    EXPECT_EQ(ice.GetNextBallAfterDestroy(), &settings_->items[kinds::BLUE]);
 
     ItemKind broken = ice;
     broken.appearBallAfterDestroyNum = 99;
@@ -164,9 +165,9 @@ TEST_F(ItemKindTable, NextStageComesFromTheTable) {
 }
 
 TEST_F(ItemKindTable, ItemsNamesKeepOneEntryPerKind) {
-    settings_.items[kinds::RED].sprite = SpriteAsset{};
-    const std::vector<std::string> names = settings_.GetItemsName();
-    ASSERT_EQ(names.size(), settings_.items.size());
+    settings_->items[kinds::RED].sprite = SpriteAsset{};
+    const std::vector<std::string> names = settings_->GetItemsName();
+    ASSERT_EQ(names.size(), settings_->items.size());
     EXPECT_EQ(names[0], "");
     EXPECT_EQ(names[kinds::RED], "");
     EXPECT_EQ(names[kinds::BLUE], "1");

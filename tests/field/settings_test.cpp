@@ -6,11 +6,16 @@
 
 #include <unistd.h>
 
+#include "content/LevelEditorBaseTemplate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/Resources.h"
 #include "field/LevelData.h"
+#include "field/LevelEditorBase.h"
 #include "field/LevelEditorSettings.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -212,6 +217,55 @@ TEST_F(ShippedSettings, TheKindTableMeetsWhatTheGameExpects) {
             EXPECT_FALSE(kind.onDestroyEffect.empty());
         }
     }
+}
+
+// --- The settings object ---------------------------------------------------------------------------
+
+// The template builds the settings object from the asset; the object becomes the run's settings
+// record and outlives scene changes.
+class SettingsObject : public engine::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LevelEditorBaseTemplate::Register();
+    }
+    engine::logging::Capture log_;
+};
+
+TEST_F(SettingsObject, TheTemplateBuildsTheSettingsFromTheAsset) {
+    LevelEditorSettings shipped;
+    ASSERT_TRUE(shipped.LoadFromAsset());
+    ASSERT_EQ(LevelEditorBase::THIS, nullptr);
+
+    LevelEditorBase* settings = LevelEditorBaseTemplate::Instantiate();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(LevelEditorBase::THIS, settings);
+    EXPECT_EQ(settings->gameObject()->name(), "LevelEditorBase");
+    EXPECT_EQ(settings->GetItemsName(), shipped.GetItemsName());
+    EXPECT_EQ(settings->TotalTimeForRestLifeMin, shipped.TotalTimeForRestLifeMin);
+
+    engine::SceneManager::RegisterScene("map", [] {});
+    engine::SceneManager::LoadScene("map");
+    StepFrames(2);
+    EXPECT_EQ(LevelEditorBase::THIS, settings);
+    EXPECT_EQ(engine::GameObject::Find("LevelEditorBase"), settings->gameObject());
+
+    engine::Object::DestroyImmediate(settings->gameObject());
+    EXPECT_EQ(LevelEditorBase::THIS, nullptr) << "no dangling settings record";
+}
+
+TEST_F(SettingsObject, WithoutTheAssetTheGameGoesOnWithTheBuiltInSettings) {
+    const fs::path empty = dataDir() / "no-assets";
+    fs::create_directories(empty);
+    engine::Resources::SetRoot(empty);
+    LevelEditorBase* settings = LevelEditorBaseTemplate::Instantiate();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(LevelEditorBase::THIS, settings);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log_.Contains("LevelEditorBase.json is missing", LogLevel::Error));
+    EXPECT_TRUE(settings->items.empty());
+    EXPECT_EQ(settings->CapOfLife, 5);
+    EXPECT_EQ(settings->TotalTimeForRestLifeSec, 60.0f);
 }
 
 }  // namespace

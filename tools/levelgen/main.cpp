@@ -12,7 +12,8 @@
 #include "LevelBuilder.h"
 #include "LevelCheck.h"
 #include "LevelCurve.h"
-#include "engine/core/Log.h"
+#include "content/LevelEditorBaseTemplate.h"
+#include "engine/core/Engine.h"
 #include "engine/io/Resources.h"
 #include "field/LevelEditorBase.h"
 
@@ -71,14 +72,18 @@ bool Deliver(const fs::path& file, const std::string& text, bool check) {
 }
 
 int Run(const Options& options) {
+    engine::Engine::Boot();
     if (!options.assets.empty()) engine::Resources::SetRoot(options.assets);
-    LevelEditorBase settings;
-    if (!settings.LoadFromAsset()) return 1;
-    LevelEditorBase::THIS = &settings;
+    LevelEditorBaseTemplate::Register();
+    const LevelEditorBase* settings = LevelEditorBaseTemplate::Instantiate();
+    if (settings == nullptr || settings->items.empty()) {
+        std::cerr << "no bubble kind table to build levels with\n";
+        return 1;
+    }
 
     const fs::path out = options.out.empty() ? engine::Resources::Root() / "Levels" : fs::path(options.out);
     if (!options.check) fs::create_directories(out);
-    const KindCodes codes(settings.items);
+    const KindCodes codes(settings->items);
     LevelBuilder builder(codes, options.seed);
     bool ok = true;
     for (int number = 1; number <= LevelCurve::kLevels; ++number) {
@@ -97,7 +102,7 @@ int Run(const Options& options) {
             std::cout << "kind " << code << " " << codes.At(code).sprite.name << ": first in level " << first
                       << "\n";
     }
-    LevelEditorBase::THIS = nullptr;
+    engine::Engine::Shutdown();
     return ok ? 0 : 1;
 }
 
