@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "field/KindTable.h"
 #include "field/LevelData.h"
-#include "field/LevelEditorBase.h"
 
 namespace {
 
@@ -73,16 +73,11 @@ std::string Quoted(std::string_view line) {
     return "\"" + std::string(line.substr(0, kQuotedLineLength)) + "...\"";
 }
 
-const std::vector<ItemKind>& KindTable() {
-    static const std::vector<ItemKind> none;
-    return LevelEditorBase::THIS ? LevelEditorBase::THIS->items : none;
-}
-
 // One pass over a level text. Each handler returns false after logging the problem; the pass stops
 // at the first one.
 class LevelTextReader {
 public:
-    explicit LevelTextReader(bool fullRead) : fullRead_(fullRead), kinds_(KindTable()) {}
+    explicit LevelTextReader(bool fullRead) : fullRead_(fullRead), kinds_(KindTable::Current()) {}
 
     bool Read(std::string_view text) {
         while (!text.empty()) {
