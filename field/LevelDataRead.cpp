@@ -38,15 +38,15 @@ std::string ValueAfterKeyWord(std::string_view line, std::string_view word) {
     return std::string(Trim(rest));
 }
 
-// The pieces between separators; empty pieces are dropped.
-std::vector<std::string_view> Pieces(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
+// The entries between separators; empty entries are dropped.
+std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> entries;
     while (!text.empty()) {
         const size_t end = std::min(text.find(separator), text.size());
-        if (end > 0) pieces.push_back(text.substr(0, end));
+        if (end > 0) entries.push_back(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
     }
-    return pieces;
+    return entries;
 }
 
 // A decimal whole number with an optional sign and white space around it; none when the text is
@@ -129,16 +129,16 @@ private:
         return false;
     }
 
-    bool Number(std::string_view piece, int32_t& out) {
-        const auto number = ParseNumber(piece);
-        if (!number) return Fail("\"" + std::string(Trim(piece)) + "\" is not a 32-bit whole number");
+    bool Number(std::string_view entry, int32_t& out) {
+        const auto number = ParseNumber(entry);
+        if (!number) return Fail("\"" + std::string(Trim(entry)) + "\" is not a 32-bit whole number");
         out = *number;
         return true;
     }
 
-    // The list of a key line, split at "/", with at least `needed` pieces.
+    // The list of a key line, split at "/", with at least `needed` entries.
     bool List(std::string_view value, size_t needed, const char* shape, std::vector<std::string_view>& out) {
-        out = Pieces(value, '/');
+        out = SplitAt(value, '/');
         if (out.size() < needed) return Fail(std::string("expected ") + shape);
         return true;
     }
@@ -156,24 +156,24 @@ private:
     }
 
     bool Size(std::string_view value) {
-        std::vector<std::string_view> pieces;
-        return List(value, 2, "SIZE columns/rows", pieces) && Number(pieces[0], LevelData::maxCols) &&
-               Number(pieces[1], LevelData::maxRows);
+        std::vector<std::string_view> entries;
+        return List(value, 2, "SIZE columns/rows", entries) && Number(entries[0], LevelData::maxCols) &&
+               Number(entries[1], LevelData::maxRows);
     }
 
     bool Limit(std::string_view value) {
-        std::vector<std::string_view> pieces;
+        std::vector<std::string_view> entries;
         int32_t moves = 0;
-        if (!List(value, 2, "LIMIT kind/moves", pieces) || !Number(pieces[1], moves)) return false;
+        if (!List(value, 2, "LIMIT kind/moves", entries) || !Number(entries[1], moves)) return false;
         LevelData::LimitAmount(static_cast<float>(moves));
         return true;
     }
 
     bool RandomColor(std::string_view value) {
         LevelData::randomColors.clear();
-        for (std::string_view piece : Pieces(value, '/')) {
+        for (std::string_view entry : SplitAt(value, '/')) {
             int32_t color = 0;
-            if (!Number(piece, color)) return false;
+            if (!Number(entry, color)) return false;
             LevelData::randomColors.push_back(color);
         }
         return true;
@@ -189,9 +189,9 @@ private:
     bool ColorLimit(std::string_view value) { return Number(value, LevelData::colors); }
 
     bool Stars(std::string_view value) {
-        std::vector<std::string_view> pieces;
-        return List(value, 3, "STARS one/two/three", pieces) && Number(pieces[0], LevelData::star1) &&
-               Number(pieces[1], LevelData::star2) && Number(pieces[2], LevelData::star3);
+        std::vector<std::string_view> entries;
+        return List(value, 3, "STARS one/two/three", entries) && Number(entries[0], LevelData::star1) &&
+               Number(entries[1], LevelData::star2) && Number(entries[2], LevelData::star3);
     }
 
     // The power-up slots of a level file are not used: every slot reads 0.
@@ -201,7 +201,7 @@ private:
     }
 
     bool Row(std::string_view line) {
-        const std::vector<std::string_view> tokens = Pieces(line, ' ');
+        const std::vector<std::string_view> tokens = SplitAt(line, ' ');
         for (size_t column = 0; column < tokens.size(); ++column) {
             int32_t code = 0;
             if (!Number(tokens[column], code)) return false;

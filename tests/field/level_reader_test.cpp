@@ -69,7 +69,7 @@ TEST_F(LevelReader, KeyWordsAreRemovedWhereverTheyStand) {
     EXPECT_EQ(LevelData::maxRows, 9);
 }
 
-TEST_F(LevelReader, EmptyListPiecesAreDropped) {
+TEST_F(LevelReader, EmptyListEntriesAreDropped) {
     ASSERT_TRUE(Read("STARS 100//200///300\nSIZE /11/9/\nRANDOMCOLOR //4//5\nLIMIT 0//12\n"));
     EXPECT_EQ(LevelData::star2, 200);
     EXPECT_EQ(LevelData::star3, 300);
@@ -286,7 +286,7 @@ TEST_F(LevelReader, MalformedLinesStopTheRead) {
     }
 }
 
-TEST_F(LevelReader, FieldsSetBeforeTheFailingPieceKeepTheirValues) {
+TEST_F(LevelReader, FieldsSetBeforeTheFailingValueKeepTheirValues) {
     EXPECT_FALSE(Read("STARS 5/x/7\n"));
     EXPECT_EQ(LevelData::star1, 5);
     EXPECT_EQ(LevelData::star2, 0);
