@@ -70,7 +70,6 @@ constexpr Shape kShapes[] = {FullShape, WedgeShape, ColumnsShape, HoleShape, Tee
 }  // namespace
 
 BuiltLevel LevelBuilder::Build(int level) {
-    level_ = level;
     BuiltLevel built;
     built.number = level;
     built.target = LevelCurve::Target(level);

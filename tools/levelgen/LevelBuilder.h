@@ -64,5 +64,4 @@ private:
     const KindCodes& codes_;
     GenRandom rng_;
     std::map<int, int> firstLevel_;
-    int level_ = 0;
 };

@@ -9,8 +9,6 @@ public:
     static constexpr int kLevels = 100;
     // Every special kind has appeared by this level.
     static constexpr int kAllSpecialsBy = 40;
-    static constexpr int kFirstPetLevel = 2;
-    static constexpr int kFirstRoundLevel = 4;
 
     static LevelTargetType Target(int level);
     // Clear-field levels (Top, Round) win under COMPLETE 1; pet levels count their pets under 0.
