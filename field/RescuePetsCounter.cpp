@@ -1,0 +1,5 @@
+#include "field/RescuePetsCounter.h"
+
+bool RescuePetsCounter::CheckTargetComplete() const {
+    return TargetCounter::CheckTargetComplete();
+}

@@ -1,0 +1,11 @@
+# The level tools, run as programs: the generator must give exactly the shipped level files, and the
+# level viewer is driven through its command line.
+if(TARGET levelgen)
+  add_test(NAME LevelGenerator.WritesExactlyTheShippedLevels
+           COMMAND levelgen --check --quiet --assets "${PROJECT_SOURCE_DIR}/assets")
+endif()
+if(TARGET test_tools AND TARGET levelinfo)
+  add_dependencies(test_tools levelinfo)
+  target_compile_definitions(test_tools PRIVATE LEVELINFO_PROGRAM="$<TARGET_FILE:levelinfo>"
+                                                SHIPPED_ASSETS="${PROJECT_SOURCE_DIR}/assets")
+endif()
