@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Image files through SDL_image: decoding PNG, rasterising SVG at a chosen size, encoding PNG. Every
+// surface it returns is RGBA bytes (SDL_PIXELFORMAT_RGBA32). Failures give null or empty, with the
+// reason in `error`.
+class ImageCodec {
+public:
+    static SurfacePtr Decode(std::span<const std::uint8_t> bytes, std::string& error);
+    // Rasterises an SVG document scaled uniformly so that it fits `width` × `height` pixels.
+    static SurfacePtr RasterizeSvg(std::span<const std::uint8_t> bytes, int width, int height,
+                                   std::string& error);
+    // The drawing size an SVG document gives itself (its width and height), or {0, 0} when unreadable.
+    static std::pair<int, int> SvgSize(std::span<const std::uint8_t> bytes);
+    static std::vector<std::uint8_t> EncodePng(SDL_Surface& surface, std::string& error);
+    // An RGBA32 surface of the given size (transparent), or null.
+    static SurfacePtr NewSurface(int width, int height);
+    static SurfacePtr ToRgba(SDL_Surface& surface);
+};
+
+}  // namespace engine

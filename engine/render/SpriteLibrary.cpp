@@ -1,0 +1,188 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
+#include "engine/io/Resources.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace engine {
+namespace {
+
+constexpr float kArtPixelsPerUnit = 100.f;  // the scale an SVG's own size is drawn at
+constexpr float kRescaleTolerance = 0.05f;  // relative change of scale that asks for a new rasterisation
+constexpr int kMaxRasterSide = 4096;
+
+struct SvgArt {
+    std::vector<std::uint8_t> document;
+    int naturalWidth = 0;
+    int naturalHeight = 0;
+};
+
+struct Entry {
+    std::shared_ptr<Sprite> sprite;
+    std::unique_ptr<SvgArt> svg;  // none for PNG art and placeholders
+};
+
+struct Library {
+    std::map<std::string, Entry, std::less<>> entries;
+    SpriteAtlas atlas;
+    float pixelsPerUnit = kArtPixelsPerUnit;  // the scale SVG art is rasterised at now
+    int rasterizations = 0;
+    std::shared_ptr<Texture2D> checker;
+};
+
+Library g_library;
+StaticReset g_reset([] { g_library = Library{}; });
+
+std::string NameOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::vector<std::uint8_t> BytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::shared_ptr<Texture2D> Checker() {
+    if (g_library.checker) return g_library.checker;
+    constexpr int kSide = 16, kCell = 4;
+    g_library.checker = std::make_shared<Texture2D>(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool magenta = ((x / kCell) + (y / kCell)) % 2 == 0;
+            g_library.checker->SetPixel(x, y, magenta ? Color::magenta() : Color::black());
+        }
+    }
+    g_library.checker->name = "missing sprite";
+    return g_library.checker;
+}
+
+// The SVG drawn so that one world unit has `pixelsPerUnit` pixels; null on failure (logged).
+std::shared_ptr<Texture2D> Rasterize(const SvgArt& art, float pixelsPerUnit, std::string_view path) {
+    const float scale = pixelsPerUnit / kArtPixelsPerUnit;
+    const int width = std::clamp(static_cast<int>(std::lround(art.naturalWidth * scale)), 1, kMaxRasterSide);
+    const int height =
+        std::clamp(static_cast<int>(std::lround(art.naturalHeight * scale)), 1, kMaxRasterSide);
+    std::string error;
+    SurfacePtr surface = ImageCodec::RasterizeSvg(art.document, width, height, error);
+    if (!surface) {
+        LogError("Cannot rasterise sprite \"" + std::string(path) + "\": " + error);
+        return nullptr;
+    }
+    ++g_library.rasterizations;
+    return Texture2D::FromSurface(*surface);
+}
+
+// Pixels per unit of a rasterisation, so that the sprite keeps the art's size in the world.
+float PixelsPerUnitOf(const Texture2D& texture, const SvgArt& art) {
+    return static_cast<float>(texture.width()) * kArtPixelsPerUnit / static_cast<float>(art.naturalWidth);
+}
+
+std::shared_ptr<Sprite> SpriteOf(std::shared_ptr<Texture2D> texture, float pixelsPerUnit,
+                                 std::string_view path) {
+    const Rect whole(0.f, 0.f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    texture->name = NameOf(path);
+    auto sprite = Sprite::Create(std::move(texture), whole, {0.5f, 0.5f}, pixelsPerUnit);
+    sprite->name = NameOf(path);
+    return sprite;
+}
+
+std::optional<Entry> LoadSvg(std::string_view path, const std::filesystem::path& file) {
+    std::optional<std::string> text = ReadFile(file);
+    if (!text) return std::nullopt;
+    auto art = std::make_unique<SvgArt>();
+    art->document = BytesOf(*text);
+    std::tie(art->naturalWidth, art->naturalHeight) = ImageCodec::SvgSize(art->document);
+    if (art->naturalWidth < 1 || art->naturalHeight < 1) {
+        LogError("Sprite \"" + std::string(path) + "\": " + file.string() + " is not a readable SVG drawing");
+        return std::nullopt;
+    }
+    std::shared_ptr<Texture2D> texture = Rasterize(*art, g_library.pixelsPerUnit, path);
+    if (!texture) return std::nullopt;
+    const float pixelsPerUnit = PixelsPerUnitOf(*texture, *art);
+    return Entry{SpriteOf(std::move(texture), pixelsPerUnit, path), std::move(art)};
+}
+
+std::optional<Entry> LoadPng(std::string_view path, const std::filesystem::path& file) {
+    std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) return std::nullopt;
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    if (!texture->LoadImage(BytesOf(*bytes))) {
+        LogError("Sprite \"" + std::string(path) + "\": " + file.string() + " is not a readable image");
+        return std::nullopt;
+    }
+    return Entry{SpriteOf(std::move(texture), kArtPixelsPerUnit, path), nullptr};
+}
+
+Entry Load(std::string_view path) {
+    if (Resources::IsSafePath(path)) {
+        if (auto svg = Resources::Find(path, ".svg")) {
+            if (auto entry = LoadSvg(path, *svg)) return std::move(*entry);
+        } else if (auto png = Resources::Find(path, ".png")) {
+            if (auto entry = LoadPng(path, *png)) return std::move(*entry);
+        } else {
+            LogWarning("Sprite not found: \"" + std::string(path) + "\" (no .svg or .png under " +
+                       Resources::Root().string() + ")");
+        }
+    } else {
+        LogWarning("Sprite not found: \"" + std::string(path) + "\" is not a path inside the asset folder");
+    }
+    auto placeholder = Sprite::Create(Checker(), Rect(0.f, 0.f, 16.f, 16.f), {0.5f, 0.5f}, 16.f);
+    placeholder->name = NameOf(path);
+    return Entry{std::move(placeholder), nullptr};
+}
+
+void Rerasterize(std::string_view path, Entry& entry) {
+    std::shared_ptr<Texture2D> texture = Rasterize(*entry.svg, g_library.pixelsPerUnit, path);
+    if (!texture) return;  // keeps the old pixels
+    texture->name = entry.sprite->texture()->name;
+    const float pixelsPerUnit = PixelsPerUnitOf(*texture, *entry.svg);
+    entry.sprite->Rebind(std::move(texture), pixelsPerUnit);
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> SpriteLibrary::LoadSprite(std::string_view path) {
+    auto it = g_library.entries.find(path);
+    if (it == g_library.entries.end()) {
+        it = g_library.entries.emplace(std::string(path), Load(path)).first;
+        if (it->second.svg) g_library.atlas.Add(*it->second.sprite);
+    }
+    return it->second.sprite;
+}
+
+void SpriteLibrary::SetPixelsPerUnit(float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0.f)) return;
+    if (std::abs(pixelsPerUnit / g_library.pixelsPerUnit - 1.f) <= kRescaleTolerance) return;
+    Log("Rasterising sprites again at " + std::to_string(pixelsPerUnit) + " pixels per unit");
+    g_library.pixelsPerUnit = pixelsPerUnit;
+    g_library.atlas.Clear();
+    for (auto& [path, entry] : g_library.entries) {
+        if (!entry.svg) continue;
+        Rerasterize(path, entry);
+        g_library.atlas.Add(*entry.sprite);
+    }
+}
+
+float SpriteLibrary::pixelsPerUnit() {
+    return g_library.pixelsPerUnit;
+}
+
+int SpriteLibrary::rasterizeCount() {
+    return g_library.rasterizations;
+}
+
+void SpriteLibrary::Clear() {
+    g_library = Library{};
+}
+
+}  // namespace engine

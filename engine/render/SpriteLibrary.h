@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class Sprite;
+
+// The game's pictures by resource path ("Background/map_01" is assets/Background/map_01.svg, else
+// .png). SVG art is rasterised at the scale the screen shows it at: its own size (width and height)
+// is its size at 100 pixels per world unit, and it is drawn with as many pixels per unit as the main
+// camera puts on the screen, rasterised again whenever that changes noticeably. PNG art keeps its
+// pixels at 100 per unit. Small pictures share atlas pages, so they draw in few batches.
+//
+// A path that leads to no picture logs a warning once and gives a magenta and black checker, one
+// world unit wide, so the gap is plain to see.
+class SpriteLibrary {
+public:
+    // The same sprite object for the same path, for as long as the library lives; its pixels may
+    // be replaced by a sharper rasterisation later.
+    static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+
+    // The screen pixels one world unit covers (from the main camera); SVG art is rasterised again
+    // when this differs from the scale it was made at by more than a few percent.
+    static void SetPixelsPerUnit(float pixelsPerUnit);
+    static float pixelsPerUnit();
+
+    // How many times SVG art was rasterised (for tests and logs).
+    static int rasterizeCount();
+    // Forgets every loaded picture.
+    static void Clear();
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/GpuTextureCache.h"
+#include "engine/render/ImageCodec.h"
+
+namespace engine {
+namespace {
+
+Color ColorAt(const std::uint8_t* p) {
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
+
+Texture2D::~Texture2D() {
+    GpuTextureCache::Forget(*this);
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface& surface) {
+    auto texture = std::make_shared<Texture2D>(surface.w, surface.h);
+    texture->Assign(surface);
+    return texture;
+}
+
+std::size_t Texture2D::Offset(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const int row = height_ - 1 - y;  // stored from the top row down
+    return (static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) *
+           4;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    return ColorAt(&pixels_[Offset(x, y)]);
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    const float x = u * static_cast<float>(width_) - 0.5f;
+    const float y = v * static_cast<float>(height_) - 0.5f;
+    const float x0 = std::floor(x);
+    const float y0 = std::floor(y);
+    const float tx = x - x0;
+    const float ty = y - y0;
+    const int ix = static_cast<int>(x0);
+    const int iy = static_cast<int>(y0);
+    const Color bottom = Color::Lerp(GetPixel(ix, iy), GetPixel(ix + 1, iy), tx);
+    const Color top = Color::Lerp(GetPixel(ix, iy + 1), GetPixel(ix + 1, iy + 1), tx);
+    return Color::Lerp(bottom, top, ty);
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = &pixels_[Offset(x, y)];
+    p[0] = ChannelToByte(color.r);
+    p[1] = ChannelToByte(color.g);
+    p[2] = ChannelToByte(color.b);
+    p[3] = ChannelToByte(color.a);
+    ++revision_;
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    std::vector<Color> colors;
+    colors.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x)
+            colors.push_back(GetPixel(x, y));
+    }
+    return colors;
+}
+
+bool Texture2D::SetPixels(std::span<const Color> colors) {
+    if (colors.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+        LogError("Texture2D::SetPixels: " + std::to_string(colors.size()) + " colours for a " +
+                 std::to_string(width_) + " x " + std::to_string(height_) + " texture");
+        return false;
+    }
+    std::size_t i = 0;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x)
+            SetPixel(x, y, colors[i++]);
+    }
+    return true;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    std::string error;
+    SurfacePtr surface = ImageCodec::Decode(bytes, error);
+    if (!surface) {
+        LogError("Texture2D::LoadImage: cannot decode the image (" + error + ")");
+        return false;
+    }
+    width_ = surface->w;
+    height_ = surface->h;
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    Assign(*surface);
+    return true;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    std::string error;
+    std::vector<std::uint8_t> png;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_,
+                                                          height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface) png = ImageCodec::EncodePng(*surface, error);
+    if (png.empty()) LogError("Texture2D::EncodeToPNG failed (" + (surface ? error : SDL_GetError()) + ")");
+    return png;
+}
+
+void Texture2D::Assign(SDL_Surface& surface) {
+    SurfacePtr converted;
+    SDL_Surface* rgba = &surface;
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted = ImageCodec::ToRgba(surface);
+        rgba = converted.get();
+    }
+    if (!rgba) {
+        LogError(std::string("Texture2D: cannot convert the image (") + SDL_GetError() + ")");
+        return;
+    }
+    SDL_LockSurface(rgba);
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    for (int row = 0; row < height_; ++row) {
+        std::memcpy(&pixels_[static_cast<std::size_t>(row) * rowBytes],
+                    source + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch), rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    ++revision_;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Color.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// An image whose pixels live on the CPU, so the game can read and change them; it is uploaded to the
+// renderer when it is drawn, and again after it changed.
+//
+// Pixel and texture coordinates have their origin at the bottom left: GetPixel(0, 0) is the bottom-left
+// pixel, and (u, v) = (0, 0) to (1, 1) covers the whole texture from its bottom-left to its top-right corner.
+class Texture2D {
+public:
+    // A transparent black image (a size below 1 becomes 1).
+    Texture2D(int width, int height);
+    ~Texture2D();
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    // Copies a surface of any format.
+    static std::shared_ptr<Texture2D> FromSurface(SDL_Surface& surface);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Coordinates outside the image are clamped to its edge.
+    Color GetPixel(int x, int y) const;
+    // The colour at (u, v) interpolated between the four nearest pixel centres (edges clamp).
+    Color GetPixelBilinear(float u, float v) const;
+    void SetPixel(int x, int y, Color color);
+    // Every pixel, row by row from the bottom row up; the count must be width × height.
+    std::vector<Color> GetPixels() const;
+    bool SetPixels(std::span<const Color> colors);
+
+    // Decodes a PNG (or any image SDL_image reads) and takes its size. On bad data it logs, keeps its
+    // pixels and returns false.
+    bool LoadImage(std::span<const std::uint8_t> bytes);
+    // The image as PNG bytes (empty, with a log line, if encoding fails).
+    std::vector<std::uint8_t> EncodeToPNG() const;
+
+    std::string name;
+
+    // For the renderer: the pixels as RGBA bytes, rows from the top down, and a number that grows with
+    // every change.
+    const std::uint8_t* rgba() const { return pixels_.data(); }
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    std::size_t Offset(int x, int y) const;
+    void Assign(SDL_Surface& surface);
+
+    int width_ = 1;
+    int height_ = 1;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t revision_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture2D.h"
+
+// SDL_image 2.6 forgets to free a parsed SVG document that has no size, so a broken drawing leaks a
+// few hundred bytes inside the library (once per path, as the library caches its answer). The
+// library's frames are only seen with the slow unwinder.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:IMG_LoadSizedSVG_RW\n";
+}
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 200 × 100 drawing (2 × 1 world units): the left half red, the right half blue.
+constexpr const char* kHalves =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100' viewBox='0 0 20 10'>"
+    "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/>"
+    "<rect x='10' y='0' width='10' height='10' fill='#0000ff'/></svg>";
+
+class SpriteLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StaticReset::ResetAll();
+        root = fs::path(::testing::TempDir()) / ("sprites_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        Write("Balls/halves.svg", kHalves);
+        Write("Broken/not_svg.svg", "<svg this is not");
+        Texture2D png(4, 2);
+        png.SetPixel(3, 1, Color::green());
+        const std::vector<std::uint8_t> bytes = png.EncodeToPNG();
+        Write("Background/photo.png", std::string(bytes.begin(), bytes.end()));
+        Resources::SetRoot(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Write(const std::string& path, const std::string& text) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path, std::ios::binary) << text;
+    }
+
+    fs::path root;
+};
+
+TEST_F(SpriteLibraryTest, SvgIsRasterisedAtTheScreenScaleAndAgainWhenItChanges) {
+    auto sprite = SpriteLibrary::LoadSprite("Balls/halves");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->name, "halves");
+    EXPECT_EQ(sprite->texture()->width(), 200);  // its own size at 100 pixels per unit
+    EXPECT_EQ(sprite->bounds().size(), glm::vec3(2.f, 1.f, 0.f));
+    const int first = SpriteLibrary::rasterizeCount();
+
+    SpriteLibrary::SetPixelsPerUnit(48.f);
+    EXPECT_EQ(sprite->texture()->width(), 96);
+    EXPECT_EQ(sprite->texture()->height(), 48);
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 48.f);
+    EXPECT_NEAR(sprite->bounds().size().x, 2.f, 1e-5f);  // the same size in the world
+    const Texture2D& small = *sprite->texture();
+    EXPECT_EQ(small.GetPixel(10, 24), Color::red());
+    EXPECT_EQ(small.GetPixel(90, 24), Color::blue());
+    EXPECT_EQ(SpriteLibrary::rasterizeCount(), first + 1);
+
+    SpriteLibrary::SetPixelsPerUnit(49.f);  // too small a change to draw again
+    EXPECT_EQ(SpriteLibrary::rasterizeCount(), first + 1);
+    SpriteLibrary::SetPixelsPerUnit(250.f);
+    EXPECT_EQ(sprite->texture()->width(), 500);
+    EXPECT_EQ(SpriteLibrary::LoadSprite("Balls/halves"), sprite);  // the same sprite, sharper
+}
+
+TEST_F(SpriteLibraryTest, SmallSpritesShareAnAtlasPageButKeepTheirOwnTexture) {
+    auto sprite = SpriteLibrary::LoadSprite("Balls/halves");
+    const SpriteSource source = sprite->source();
+    ASSERT_NE(source.texture, sprite->texture().get());
+    EXPECT_GT(source.texture->width(), sprite->texture()->width());
+    // The sprite's top-left pixel in the page is red, its top-right blue (uv from the top left).
+    const auto texel = [&](glm::vec2 uv) {
+        return source.texture->GetPixel(
+            static_cast<int>(uv.x * source.texture->width()),
+            source.texture->height() - 1 - static_cast<int>(uv.y * source.texture->height()));
+    };
+    EXPECT_EQ(texel(source.uvTopLeft), Color::red());
+    EXPECT_EQ(texel({source.uvBottomRight.x - 1e-4f, source.uvTopLeft.y}), Color::blue());
+    // Whole-texture sampling reads the sprite's own picture, not the page.
+    EXPECT_EQ(sprite->texture()->GetPixelBilinear(0.2f, 0.2f), Color::red());
+}
+
+TEST_F(SpriteLibraryTest, PngKeepsItsPixels) {
+    auto sprite = SpriteLibrary::LoadSprite("Background/photo");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture()->width(), 4);
+    EXPECT_EQ(sprite->texture()->GetPixel(3, 1), Color::green());
+    SpriteLibrary::SetPixelsPerUnit(300.f);
+    EXPECT_EQ(sprite->texture()->width(), 4);
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 100.f);
+}
+
+TEST_F(SpriteLibraryTest, MissingOrBrokenArtLogsOnceAndGivesAChecker) {
+    for (const char* path : {"Background/map_99", "Broken/not_svg", "../outside"}) {
+        SCOPED_TRACE(path);
+        logging::Capture log;
+        auto sprite = SpriteLibrary::LoadSprite(path);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(path, LogLevel::Warning));
+        const Texture2D& checker = *sprite->texture();
+        EXPECT_EQ(checker.GetPixel(0, 0), Color::magenta());
+        EXPECT_EQ(checker.GetPixel(4, 0), Color::black());
+        EXPECT_EQ(checker.GetPixel(4, 4), Color::magenta());
+        EXPECT_EQ(sprite->bounds().size(), glm::vec3(1.f, 1.f, 0.f));
+
+        log.Clear();
+        EXPECT_EQ(SpriteLibrary::LoadSprite(path), sprite);
+        EXPECT_EQ(log.entries().size(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace engine
