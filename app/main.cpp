@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     engine::logging::SetConsoleLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     engine::QuitSignals::Install();
     engine::Application::SetHeadless(options.headless);
-    const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     if (!PrepareDataDir(dataDir)) return 1;
 
     const int result = RunGame(options);

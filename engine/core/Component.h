@@ -12,6 +12,7 @@ class Behaviour;
 class GameObject;
 class Transform;
 namespace detail {
+class DestroyQueue;
 class Lifecycle;
 class Registry;
 }  // namespace detail
@@ -48,10 +49,13 @@ protected:
 
 private:
     friend class GameObject;
+    friend class detail::DestroyQueue;
     friend class detail::Lifecycle;
     friend class detail::Registry;
 
     GameObject* gameObject_ = nullptr;
+    // Its OnDestroy is running or has run (it leaves its object at once after).
+    bool destroying_ = false;
     // This component as a behaviour, when it is one (the lifecycle only concerns behaviours).
     Behaviour* behaviour_ = nullptr;
 };

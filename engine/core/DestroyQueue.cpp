@@ -51,7 +51,7 @@ void DestroyQueue::ProcessDue() {
     for (int round = 0; round < kMaxRounds; ++round) {
         due_.clear();
         size_t kept = 0;
-        for (const Request& request : requests_) {
+        for (const Pending& request : requests_) {
             if (request.due > now) {
                 requests_[kept++] = request;
             } else {
@@ -60,7 +60,7 @@ void DestroyQueue::ProcessDue() {
         }
         requests_.resize(kept);
         if (due_.empty()) return;
-        for (const Request& request : due_) {
+        for (const Pending& request : due_) {
             if (request.immediate) --immediate_;
             if (Object* object = request.target.Get()) DestroyNow(*object);
         }

@@ -34,7 +34,7 @@ public:
     void FreeMemory();
 
 private:
-    struct Request {
+    struct Pending {
         Ref<Object> target;
         double due;
         bool immediate;
@@ -44,8 +44,8 @@ private:
     static void SendDisableAndDestroy(const std::vector<GameObject*>& objects);
     void Remove(GameObject& object);
 
-    std::vector<Request> requests_;
-    std::vector<Request> due_;
+    std::vector<Pending> requests_;
+    std::vector<Pending> due_;
     int immediate_ = 0;
     std::vector<std::unique_ptr<Object>> graveyard_;
 };

@@ -15,6 +15,7 @@ namespace engine {
 
 class Collider2D;
 class Collision2D;
+class SceneManager;
 namespace detail {
 class DestroyQueue;
 class Lifecycle;
@@ -85,6 +86,7 @@ public:
 
 private:
     friend class Object;
+    friend class SceneManager;
     friend class Transform;
     friend class detail::DestroyQueue;
     friend class detail::Lifecycle;
@@ -98,6 +100,8 @@ private:
     // when `visit` returns false.
     void VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     const GameObject* parentObject() const;
+    template <class Argument>
+    void SendContact(void (Behaviour::*callback)(Argument*), std::string_view name, Argument* argument);
     static void ForEachObject(const std::function<void(const GameObject&)>& visit);
 
     std::string name_;
@@ -155,7 +159,8 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     VisitSubtree(includeInactive, [&found](const GameObject& object) {
-        for (T* match : object.GetComponents<T>()) found.push_back(match);
+        for (T* match : object.GetComponents<T>())
+            found.push_back(match);
         return true;
     });
     return found;
@@ -196,7 +201,8 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
     GameObject::ForEachObject([&](const GameObject& object) {
         if (!includeInactive && !object.activeInHierarchy()) return;
-        for (T* match : object.GetComponents<T>()) found.push_back(match);
+        for (T* match : object.GetComponents<T>())
+            found.push_back(match);
     });
     return found;
 }

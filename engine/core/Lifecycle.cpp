@@ -26,11 +26,13 @@ void Lifecycle::RefreshActiveState(GameObject& top) {
     Propagate(top, parent ? parent->activeInHierarchy_ : true, turned);
     if (turned.empty()) return;
     if (!top.activeInHierarchy_) {
-        for (GameObject* object : turned) DeactivateObject(*object);
+        for (GameObject* object : turned)
+            DeactivateObject(*object);
         return;
     }
     for (GameObject* object : turned) {
-        for (const auto& component : object->components_) activations_.emplace_back(component.get());
+        for (const auto& component : object->components_)
+            activations_.emplace_back(component.get());
     }
     Flush();
 }
@@ -40,7 +42,8 @@ void Lifecycle::Propagate(GameObject& object, bool parentActive, std::vector<Gam
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
     turned.push_back(&object);
-    for (Transform* child : object.transform_->children_) Propagate(*child->gameObject(), active, turned);
+    for (Transform* child : object.transform_->children_)
+        Propagate(*child->gameObject(), active, turned);
 }
 
 void Lifecycle::SetEnabled(Behaviour& behaviour, bool enabled) {
@@ -148,9 +151,9 @@ void Lifecycle::RunPendingStarts() {
 
 template <uint8_t Unused, void (Behaviour::*Callback)()>
 void Lifecycle::RunFrameCallback(std::string_view name) {
-    const bool destroysPending = World::Get().destroys.HasImmediate();
-    running_.ForEach([destroysPending, name](Behaviour* behaviour) {
-        if ((behaviour->unused_ & Unused) || (destroysPending && IsGoing(*behaviour))) return;
+    const DestroyQueue& destroys = World::Get().destroys;
+    running_.ForEach([&destroys, name](Behaviour* behaviour) {
+        if ((behaviour->unused_ & Unused) || (destroys.HasImmediate() && IsGoing(*behaviour))) return;
         Guarded(behaviour, name, [behaviour] { (behaviour->*Callback)(); });
     });
 }
@@ -158,15 +161,20 @@ void Lifecycle::RunFrameCallback(std::string_view name) {
 void Lifecycle::RunFixedUpdate() {
     RunFrameCallback<Behaviour::kFixedUpdate, &Behaviour::FixedUpdate>("FixedUpdate");
 }
-void Lifecycle::RunUpdate() { RunFrameCallback<Behaviour::kUpdate, &Behaviour::Update>("Update"); }
-void Lifecycle::RunLateUpdate() { RunFrameCallback<Behaviour::kLateUpdate, &Behaviour::LateUpdate>("LateUpdate"); }
+void Lifecycle::RunUpdate() {
+    RunFrameCallback<Behaviour::kUpdate, &Behaviour::Update>("Update");
+}
+void Lifecycle::RunLateUpdate() {
+    RunFrameCallback<Behaviour::kLateUpdate, &Behaviour::LateUpdate>("LateUpdate");
+}
 
 std::vector<Ref<Behaviour>> Lifecycle::EnabledBehaviours() const {
     std::vector<Ref<Behaviour>> found;
     for (const auto& object : World::Get().registry.objects()) {
         if (!object->activeInHierarchy_) continue;
         for (const auto& component : object->components_) {
-            if (component->behaviour_ && component->behaviour_->onEnabled_) found.emplace_back(component->behaviour_);
+            if (component->behaviour_ && component->behaviour_->onEnabled_)
+                found.emplace_back(component->behaviour_);
         }
     }
     return found;

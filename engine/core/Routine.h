@@ -56,7 +56,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
     // Awaiting a routine runs it nested inside the awaiting one.
-    bool await_ready() const noexcept { return !handle_; }
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
     void await_resume() const;
 

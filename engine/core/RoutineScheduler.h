@@ -38,7 +38,10 @@ public:
 private:
     void RunPass(std::vector<RoutineState*>& list, bool frameWaits);
     bool IsReady(RoutineState& state);
-    void Resume(RoutineState& state);
+    // Whether the wait condition gives `wanted`; a condition that throws ends its routine.
+    bool ConditionIs(RoutineState& state, bool wanted);
+    // Runs the routine up to its next wait, then files it under that wait or lets it go.
+    void Step(RoutineState& state);
     void File(RoutineState& state);
     void Finish(RoutineState& state);
     void Cancel(RoutineState& state);

@@ -30,8 +30,6 @@ struct RoutineState {
     bool running = false;
     // Stopped while one of its steps was running: freed when the step ends.
     bool stopRequested = false;
-    // The outermost coroutine has returned (or failed).
-    bool finished = false;
     // Stopped while waiting: its coroutine is freed, the entry goes at the next pass.
     bool dead = false;
 };

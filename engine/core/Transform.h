@@ -36,6 +36,14 @@ public:
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
+    // The object's own axes in world space. Setting one turns the object the shortest way so that the
+    // axis points along the given direction.
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+    glm::vec3 forward() const;
+    void SetRight(const glm::vec3& direction);
+    void SetUp(const glm::vec3& direction);
+
     // A point from this transform's local space to world space, and back.
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
@@ -63,6 +71,8 @@ public:
 
 private:
     friend class GameObject;
+    friend class detail::DestroyQueue;
+    friend class detail::Lifecycle;
     friend class detail::Registry;
 
     // This transform's own mapping from local to parent space, and its inverse.
