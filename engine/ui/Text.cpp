@@ -1,0 +1,96 @@
+#include "engine/ui/Text.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetPlane.h"
+
+namespace engine {
+namespace {
+
+int Column(TextAnchor anchor) {
+    return static_cast<int>(anchor) % 3;  // 0 left, 1 centre, 2 right
+}
+
+int Row(TextAnchor anchor) {
+    return static_cast<int>(anchor) / 3;  // 0 upper, 1 middle, 2 lower
+}
+
+int WrappedAlign(TextAnchor anchor) {
+    constexpr int kAligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    return kAligns[Column(anchor)];
+}
+
+// Where the text's box of `size` starts (its bottom-left corner) in the rectangle.
+glm::vec2 PlaceIn(const Rect& area, glm::vec2 size, TextAnchor anchor) {
+    const float slackX = area.width - size.x;
+    const float slackY = area.height - size.y;
+    return {area.x + slackX * 0.5f * static_cast<float>(Column(anchor)),
+            area.y + slackY * (1.f - 0.5f * static_cast<float>(Row(anchor)))};
+}
+
+}  // namespace
+
+Text::Text() {
+    SetColor({50.f / 255.f, 50.f / 255.f, 50.f / 255.f, 1.f});
+}
+
+Text::Layout Text::LayoutFor(float pixelsPerUnit) const {
+    const float width = rectTransform()->rect().width * pixelsPerUnit;
+    return {text_, static_cast<int>(std::lround(static_cast<float>(fontSize_) * pixelsPerUnit)), fontStyle_,
+            std::max(0, static_cast<int>(std::ceil(width))), alignment_};
+}
+
+void Text::Rasterise(const Layout& layout) {
+    rasterised_ = layout;
+    texture_.reset();
+    if (layout.text.empty()) return;
+    TTF_Font* font = Fonts::Get(layout.style, layout.pixelSize);
+    if (!font) return;
+    TTF_SetFontWrappedAlign(font, WrappedAlign(layout.alignment));
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(
+        font, layout.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(layout.wrapWidth));
+    if (!glyphs) {
+        LogWarning("Text: cannot draw \"" + layout.text + "\" (" + TTF_GetError() + ")");
+        return;
+    }
+    texture_ = Texture2D::FromSurface(*glyphs);
+    SDL_FreeSurface(glyphs);
+}
+
+void Text::AddGlyphs(UiDrawContext& context, glm::vec2 offset, Color color) const {
+    const Rect area = rectTransform()->rect();
+    const glm::vec2 size = glm::vec2(texture_->width(), texture_->height()) / pixelsPerUnit_;
+    const glm::vec2 lo = PlaceIn(area, size, alignment_) + offset;
+    const glm::vec2 hi = lo + size;
+    const WidgetPlane plane(*transform());
+    context.list.AddQuad(context.key, texture_.get(),
+                         {DrawVertex{plane.ToWorld({lo.x, hi.y}), color, {0.f, 0.f}},
+                          DrawVertex{plane.ToWorld(hi), color, {1.f, 0.f}},
+                          DrawVertex{plane.ToWorld({hi.x, lo.y}), color, {1.f, 1.f}},
+                          DrawVertex{plane.ToWorld(lo), color, {0.f, 1.f}}});
+}
+
+void Text::Draw(UiDrawContext& context) {
+    if (!rectTransform() || context.pixelsPerUnit <= 0.f) return;
+    pixelsPerUnit_ = context.pixelsPerUnit;
+    const Layout layout = LayoutFor(pixelsPerUnit_);
+    if (!(layout == rasterised_)) Rasterise(layout);
+    if (!texture_) return;
+    const Color color = DrawColor();
+    if (const Outline* outline = GetComponent<Outline>(); outline && outline->isActiveAndEnabled()) {
+        Color edge = Shade(outline->effectColor());
+        edge.a *= color.a;
+        const glm::vec2 d = outline->effectDistance();
+        for (glm::vec2 offset : {glm::vec2(d.x, d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, d.y), -d})
+            AddGlyphs(context, offset, edge);
+    }
+    AddGlyphs(context, {0.f, 0.f}, color);
+}
+
+}  // namespace engine
