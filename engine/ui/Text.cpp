@@ -34,6 +34,19 @@ glm::vec2 PlaceIn(const Rect& area, glm::vec2 size, TextAnchor anchor) {
             area.y + slackY * (1.f - 0.5f * static_cast<float>(Row(anchor)))};
 }
 
+// White glyphs on a clear surface. A single line that fits is drawn as tight as it is; longer or
+// broken text is wrapped at `wrapWidth` pixels, its lines aligned inside that width.
+SDL_Surface* RenderGlyphs(TTF_Font& font, const std::string& text, int wrapWidth, TextAnchor alignment) {
+    constexpr SDL_Color kWhite{255, 255, 255, 255};
+    int width = 0;
+    const bool oneLine = text.find('\n') == std::string::npos;
+    if (oneLine &&
+        (wrapWidth == 0 || (TTF_SizeUTF8(&font, text.c_str(), &width, nullptr) == 0 && width <= wrapWidth)))
+        return TTF_RenderUTF8_Blended(&font, text.c_str(), kWhite);
+    TTF_SetFontWrappedAlign(&font, WrappedAlign(alignment));
+    return TTF_RenderUTF8_Blended_Wrapped(&font, text.c_str(), kWhite, static_cast<Uint32>(wrapWidth));
+}
+
 }  // namespace
 
 Text::Text() {
@@ -52,9 +65,7 @@ void Text::Rasterise(const Layout& layout) {
     if (layout.text.empty()) return;
     TTF_Font* font = Fonts::Get(layout.style, layout.pixelSize);
     if (!font) return;
-    TTF_SetFontWrappedAlign(font, WrappedAlign(layout.alignment));
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(
-        font, layout.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(layout.wrapWidth));
+    SDL_Surface* glyphs = RenderGlyphs(*font, layout.text, layout.wrapWidth, layout.alignment);
     if (!glyphs) {
         LogWarning("Text: cannot draw \"" + layout.text + "\" (" + TTF_GetError() + ")");
         return;
