@@ -39,7 +39,7 @@ public:
     std::vector<std::string> events;
 };
 
-class EventSystemTest : public UiTestScene {
+class UiEventTest : public UiTestScene {
 protected:
     void SetUp() override {
         UiTestScene::SetUp();
@@ -62,7 +62,7 @@ protected:
     int clicks = 0;
 };
 
-TEST_F(EventSystemTest, ButtonClickedByPressAndReleaseCallsItsListenerOnce) {
+TEST_F(UiEventTest, ButtonClickedByPressAndReleaseCallsItsListenerOnce) {
     Press(centre);
     EXPECT_EQ(clicks, 0);
     Release(centre + glm::vec2(50.f, 20.f));
@@ -71,7 +71,7 @@ TEST_F(EventSystemTest, ButtonClickedByPressAndReleaseCallsItsListenerOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(EventSystemTest, PressOrReleaseOffTheButtonIsNoClick) {
+TEST_F(UiEventTest, PressOrReleaseOffTheButtonIsNoClick) {
     struct Case {
         const char* what;
         glm::vec2 press, release;
@@ -95,7 +95,7 @@ TEST_F(EventSystemTest, PressOrReleaseOffTheButtonIsNoClick) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(EventSystemTest, ButtonTintsWhilePressedAndIgnoresClicksWhenNotInteractable) {
+TEST_F(UiEventTest, ButtonTintsWhilePressedAndIgnoresClicksWhenNotInteractable) {
     Press(centre);
     EXPECT_EQ(image->tint(), button->colors().pressedColor);
     PointerTo(outside);
@@ -113,7 +113,7 @@ TEST_F(EventSystemTest, ButtonTintsWhilePressedAndIgnoresClicksWhenNotInteractab
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(EventSystemTest, PointerIsOverTheUiOnlyOverActiveRaycastTargets) {
+TEST_F(UiEventTest, PointerIsOverTheUiOnlyOverActiveRaycastTargets) {
     Input::InjectMouseMove(ScreenOf(outside));
     EXPECT_FALSE(PointerOverUi());
     Input::InjectMouseMove(ScreenOf(centre));
@@ -131,7 +131,7 @@ TEST_F(EventSystemTest, PointerIsOverTheUiOnlyOverActiveRaycastTargets) {
     EXPECT_TRUE(PointerOverUi());
 }
 
-TEST_F(EventSystemTest, EventsGoToTheTopmostWidgetAndUpToTheNearestHandler) {
+TEST_F(UiEventTest, EventsGoToTheTopmostWidgetAndUpToTheNearestHandler) {
     // A panel over the button's right half, with a picture child but its handler on the panel.
     RectTransform* panel = Widget("Panel", {100.f, 0.f}, {200.f, 100.f});
     auto* log = panel->gameObject()->AddComponent<PointerLog>();
@@ -152,7 +152,7 @@ TEST_F(EventSystemTest, EventsGoToTheTopmostWidgetAndUpToTheNearestHandler) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(EventSystemTest, SliderFollowsPressAndDrag) {
+TEST_F(UiEventTest, SliderFollowsPressAndDrag) {
     // A 400-unit track (canvas x 160..560) with a fill stretched from its left.
     RectTransform* track = Widget("Slider", {0.f, -300.f}, {400.f, 40.f});
     track->gameObject()->AddComponent<Image>();
@@ -180,7 +180,7 @@ TEST_F(EventSystemTest, SliderFollowsPressAndDrag) {
     EXPECT_EQ(fill->rect().width, 0.f);
 }
 
-TEST_F(EventSystemTest, ToggleFlipsOnClickAndShowsItsMark) {
+TEST_F(UiEventTest, ToggleFlipsOnClickAndShowsItsMark) {
     RectTransform* box = Widget("Toggle", {0.f, 300.f}, {100.f, 100.f});
     box->gameObject()->AddComponent<Image>();
     auto* toggle = box->gameObject()->AddComponent<Toggle>();

@@ -5,7 +5,7 @@
 namespace engine::test {
 namespace {
 
-using RectTransformTest = UiTestScene;
+using UiRectTransformTest = UiTestScene;
 
 void ExpectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
@@ -14,7 +14,7 @@ void ExpectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.height, expected.height, 1e-3f);
 }
 
-TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheRectangleAndItsPlace) {
+TEST_F(UiRectTransformTest, AnchorsPivotAndSizeGiveTheRectangleAndItsPlace) {
     // A 400 × 200 panel at the canvas centre; a child in it, by its anchors and pivot.
     RectTransform* panel = Widget("Panel", {0.f, 0.f}, {400.f, 200.f});
     struct Case {
@@ -72,7 +72,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheRectangleAndItsPlace) {
     }
 }
 
-TEST_F(RectTransformTest, ChildrenFollowWhenTheirParentResizes) {
+TEST_F(UiRectTransformTest, ChildrenFollowWhenTheirParentResizes) {
     RectTransform* panel = Widget("Panel", {0.f, 0.f}, {400.f, 200.f});
     RectTransform* fill = Widget("Fill", {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, panel);
     fill->SetAnchorMax({1.f, 1.f});

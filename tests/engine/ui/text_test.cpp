@@ -33,7 +33,7 @@ Ink InkOf(const Texture2D& frame) {
     return ink;
 }
 
-class TextTest : public UiTestScene {
+class UiTextTest : public UiTestScene {
 protected:
     void SetUp() override {
         UiTestScene::SetUp();
@@ -48,7 +48,7 @@ protected:
     Text* text = nullptr;
 };
 
-TEST_F(TextTest, RendersGlyphsInItsColourInsideItsRectangle) {
+TEST_F(UiTextTest, RendersGlyphsInItsColourInsideItsRectangle) {
     const Ink ink = InkOf(*Capture());
     EXPECT_GT(ink.count, 300);
     ExpectColorNear(ink.brightest, Color::red(), 0.02f);
@@ -61,7 +61,7 @@ TEST_F(TextTest, RendersGlyphsInItsColourInsideItsRectangle) {
     EXPECT_NEAR(ink.max.y - ink.min.y, 45.f, 12.f);
 }
 
-TEST_F(TextTest, AlignmentPlacesTheTextInItsRectangle) {
+TEST_F(UiTextTest, AlignmentPlacesTheTextInItsRectangle) {
     struct Case {
         TextAnchor anchor;
         bool left, right, top, bottom;  // which edges of the rectangle the ink stays near
@@ -82,7 +82,7 @@ TEST_F(TextTest, AlignmentPlacesTheTextInItsRectangle) {
     }
 }
 
-TEST_F(TextTest, GlyphsAreRasterisedOnceUntilTheTextChanges) {
+TEST_F(UiTextTest, GlyphsAreRasterisedOnceUntilTheTextChanges) {
     Capture();
     const Texture2D* first = text->texture();
     ASSERT_NE(first, nullptr);
@@ -100,7 +100,7 @@ TEST_F(TextTest, GlyphsAreRasterisedOnceUntilTheTextChanges) {
     EXPECT_EQ(text->texture(), nullptr);
 }
 
-TEST_F(TextTest, LinesBreakAtNewlinesAndWrapAtTheRectangleWidth) {
+TEST_F(UiTextTest, LinesBreakAtNewlinesAndWrapAtTheRectangleWidth) {
     const float oneLine = [&] {
         const Ink ink = InkOf(*Capture());
         return ink.max.y - ink.min.y;
@@ -115,7 +115,7 @@ TEST_F(TextTest, LinesBreakAtNewlinesAndWrapAtTheRectangleWidth) {
     }
 }
 
-TEST_F(TextTest, BoldAndOutlineAddInk) {
+TEST_F(UiTextTest, BoldAndOutlineAddInk) {
     const int plain = InkOf(*Capture()).count;
     text->SetFontStyle(FontStyle::Bold);
     const int bold = InkOf(*Capture()).count;

@@ -148,7 +148,7 @@ TEST_F(UiSceneTest, FilledImageShowsOnlyItsFillAmount) {
     }
 }
 
-class MaskTest : public UiSceneTest {
+class UiMaskTest : public UiSceneTest {
 protected:
     void SetUp() override {
         UiSceneTest::SetUp();
@@ -166,7 +166,7 @@ protected:
     const Color covered{0.5f, 0.5f, 0.5f, 1.f};
 };
 
-TEST_F(MaskTest, CircularHoleShowsWhatIsBelowAndFollowsItsCentre) {
+TEST_F(UiMaskTest, CircularHoleShowsWhatIsBelowAndFollowsItsCentre) {
     mask->SetHole(GuidanceMask::Hole::Circle);
     mask->SetHoleCenter({100.f, 200.f});
     mask->SetHoleRadius(150.f);
@@ -188,7 +188,7 @@ TEST_F(MaskTest, CircularHoleShowsWhatIsBelowAndFollowsItsCentre) {
     ExpectColorNear(At(*frame, {-300.f, -280.f}), covered, 0.02f);
 }
 
-TEST_F(MaskTest, RectangularHoleShowsWhatIsBelow) {
+TEST_F(UiMaskTest, RectangularHoleShowsWhatIsBelow) {
     mask->SetHole(GuidanceMask::Hole::Rectangle);
     mask->SetHoleCenter({0.f, 0.f});
     mask->SetHoleHalfSize({200.f, 100.f});
