@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/render/GpuTextureCache.h"
@@ -18,8 +19,17 @@ struct Capture {
     SDL_Renderer* renderer = nullptr;
 };
 
+struct Shot {
+    std::filesystem::path file;
+    int framesLeft = 0;  // 0: no shot scheduled
+};
+
 Capture g_capture;
-StaticReset g_reset([] { FrameCapture::End(); });
+Shot g_shot;
+StaticReset g_reset([] {
+    FrameCapture::End();
+    g_shot = Shot{};
+});
 
 }  // namespace
 
@@ -80,6 +90,28 @@ bool FrameCapture::Save(const std::filesystem::path& file) {
     }
     Log("Frame captured to " + file.string());
     return true;
+}
+
+bool FrameCapture::ScheduleShot(const std::filesystem::path& file, int frame, int width, int height) {
+    g_shot = Shot{};
+    if (frame < 1) {
+        LogError("Screenshot: bad frame number " + std::to_string(frame) + " (the first frame is 1)");
+        return false;
+    }
+    if (!Begin(width, height)) return false;
+    g_shot = Shot{file, frame};
+    return true;
+}
+
+bool FrameCapture::shotPending() {
+    return g_shot.framesLeft > 0;
+}
+
+void FrameCapture::FrameDrawn() {
+    if (g_shot.framesLeft == 0 || --g_shot.framesLeft > 0) return;
+    Save(g_shot.file);
+    End();
+    Engine::RequestQuit();
 }
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderHost.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// Draws the scene each frame (the OnDraw hook): clears the target to the main camera's background,
+// asks every enabled renderer on an active object (see Renderer) to add its geometry through the
+// camera's view, then sorts and draws it. The target is the frame capture's software renderer while a
+// capture is on, else the host's window renderer; with neither (a headless run) nothing is drawn. Then
+// a scheduled screenshot counts the frame (FrameCapture::ScheduleShot). SVG art
+// follows the camera's scale on the target (SpriteLibrary::SetPixelsPerUnit).
+//
+// A steady frame allocates nothing: the draw list keeps its buffers.
+class RenderSystem : public EngineSystem {
+public:
+    // Installs `host` (see RenderHost) for as long as the system lives.
+    explicit RenderSystem(const RenderHost& host = {});
+    ~RenderSystem() override;
+
+    void OnDraw() override;
+
+    // Where frames go now (null when nowhere).
+    static SDL_Renderer* Target();
+    // The draw list of the last frame (for tests: draws and batches).
+    const DrawList& lastFrame() const { return list_; }
+
+private:
+    void DrawScene(SDL_Renderer* target);
+
+    DrawList list_;
+};
+
+}  // namespace engine
