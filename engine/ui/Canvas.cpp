@@ -8,17 +8,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
-#include "engine/core/StaticState.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
-
-// Enabled canvases in the order they were enabled.
-std::vector<Canvas*> g_canvases;
-StaticReset g_reset([] { g_canvases.clear(); });
 
 template <class Visit>
 void VisitWidgets(const GameObject& object, const Canvas& owner, Visit& visit) {
@@ -45,14 +40,6 @@ float ScaleToScreen(glm::vec2 screen, glm::vec2 reference, float match) {
 }
 
 }  // namespace
-
-void Canvas::OnEnable() {
-    g_canvases.push_back(this);
-}
-
-void Canvas::OnDisable() {
-    std::erase(g_canvases, this);
-}
 
 bool Canvas::isRootCanvas() const {
     const Transform* parent = transform()->parent();
@@ -99,18 +86,14 @@ void Canvas::FitTo(const OrthographicView& view) {
     }
 }
 
-SortKey Canvas::SortKeyIn(const DrawList& list) const {
-    return {SortingLayers::RankOf(sortingLayerName_), sortingOrder_,
-            list.DistanceTo(transform()->position())};
-}
-
 template <class Visit>
 void Canvas::ForEachGraphic(Visit&& visit) const {
     VisitWidgets(*gameObject(), *this, visit);
 }
 
 void Canvas::Draw(DrawList& list) {
-    UiDrawContext context{list, SortKeyIn(list), scaleFactor()};
+    FitTo(list.view());
+    UiDrawContext context{list, SortKeyAt(list, transform()->position()), scaleFactor()};
     ForEachGraphic([&context](Graphic& graphic) { graphic.Draw(context); });
 }
 
@@ -129,10 +112,14 @@ Graphic* Canvas::Raycast(glm::vec2 screenPoint) const {
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
-    std::vector<Canvas*> canvases = g_canvases;
+    std::vector<Canvas*> canvases;
+    for (Renderer* renderer : Renderer::all()) {
+        auto* canvas = dynamic_cast<Canvas*>(renderer);
+        if (canvas && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+    }
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* x, const Canvas* y) {
-        return std::make_tuple(SortingLayers::RankOf(x->sortingLayerName_), x->sortingOrder_) <
-               std::make_tuple(SortingLayers::RankOf(y->sortingLayerName_), y->sortingOrder_);
+        return std::make_tuple(SortingLayers::RankOf(x->sortingLayerName()), x->sortingOrder()) <
+               std::make_tuple(SortingLayers::RankOf(y->sortingLayerName()), y->sortingOrder());
     });
     return canvases;
 }

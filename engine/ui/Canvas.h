@@ -1,14 +1,13 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OrthographicView.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -18,9 +17,10 @@ class Graphic;
 // Its widgets are laid out in canvas units, a reference resolution (720 × 1280 by default) scaled to
 // the screen: the scale follows the width (match 0), the height (match 1) or a blend in between, and
 // the canvas's own size is the screen in those units. A canvas draws at its sorting layer and order
-// among the sprites; inside it, widgets draw in hierarchy order. A canvas inside another one draws
-// its own subtree with its own sorting and shares its parent's placement.
-class Canvas : public Behaviour {
+// among the sprites (the render system draws it with them); inside it, widgets draw in hierarchy
+// order. A canvas inside another one draws its own subtree with its own sorting and shares its
+// parent's placement.
+class Canvas : public Renderer {
 public:
     glm::vec2 referenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(glm::vec2 resolution) { referenceResolution_ = resolution; }
@@ -29,11 +29,6 @@ public:
     // How far in front of the camera the canvas plane is, in world units.
     float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }
-
-    const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
-    int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
@@ -44,8 +39,8 @@ public:
 
     // Places a root canvas over everything `view` shows (a nested canvas ignores it).
     void FitTo(const OrthographicView& view);
-    // Adds this canvas's widgets to the frame.
-    void Draw(DrawList& list);
+    // Adds this canvas's widgets to the frame (a root canvas first fits itself to the frame's view).
+    void Draw(DrawList& list) override;
     // The topmost raycast-target widget of this canvas under a screen point, or null.
     Graphic* Raycast(glm::vec2 screenPoint) const;
     // A screen point on the canvas plane, in world space.
@@ -54,12 +49,7 @@ public:
     // The enabled canvases on active objects, in drawing order (the topmost last).
     static std::vector<Canvas*> ActiveCanvases();
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    SortKey SortKeyIn(const DrawList& list) const;
     // Calls `visit` on each enabled widget of this canvas in drawing order.
     template <class Visit>
     void ForEachGraphic(Visit&& visit) const;
@@ -67,8 +57,6 @@ private:
     glm::vec2 referenceResolution_{720.f, 1280.f};
     float matchWidthOrHeight_ = 0.f;
     float planeDistance_ = 100.f;
-    std::string sortingLayerName_ = "Default";
-    int sortingOrder_ = 0;
     float scaleFactor_ = 1.f;
     OrthographicView view_;
 };

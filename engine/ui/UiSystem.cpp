@@ -3,23 +3,19 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 void UiSystem::OnInput() {
+    if (const Camera* camera = Camera::main()) {
+        const OrthographicView view = camera->view();
+        for (Canvas* canvas : Canvas::ActiveCanvases())
+            canvas->FitTo(view);
+    }
     if (EventSystem* events = EventSystem::current()) events->Process();
-}
-
-void UiSystem::FitCanvases(const OrthographicView& view) {
-    for (Canvas* canvas : Canvas::ActiveCanvases())
-        canvas->FitTo(view);
-}
-
-void UiSystem::DrawCanvases(DrawList& list) {
-    for (Canvas* canvas : Canvas::ActiveCanvases())
-        canvas->Draw(list);
 }
 
 void InstallUi() {

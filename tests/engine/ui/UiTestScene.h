@@ -11,8 +11,9 @@
 #include "engine/app/InputSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -22,9 +23,9 @@
 
 namespace engine::test {
 
-// A UI scene on a 360 × 640 capture: a camera at the origin with a half-height of 5 world units, one
-// root canvas over it (720 × 1280 canvas units, so one canvas unit is half a screen pixel), an event
-// system, and input and UI systems in the frame.
+// A UI scene drawn on a 360 × 640 capture: a main camera at (0, 0, −10) with a half-height of 5 world
+// units, one root canvas over it (720 × 1280 canvas units, so one canvas unit is half a screen
+// pixel), an event system, and the input, UI and render systems in the frame.
 class UiTestScene : public EngineTest {
 protected:
     static constexpr int kWidth = 360;
@@ -35,7 +36,13 @@ protected:
         ASSERT_TRUE(FrameCapture::Begin(kWidth, kHeight));
         Engine::AddSystem(std::make_unique<InputSystem>(), 0);
         InstallUi();
-        view = OrthographicView({0.f, 0.f, -10.f}, glm::quat(1.f, 0.f, 0.f, 0.f), 5.f, kWidth, kHeight);
+        Engine::AddSystem(std::make_unique<RenderSystem>(), 0);
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->transform()->SetPosition({0.f, 0.f, -10.f});
+        camera = eye->AddComponent<Camera>();
+        camera->SetBackgroundColor(Color::black());
+        view = camera->view();
         GameObject* root = GameObject::Create("Canvas");
         root->AddComponent<RectTransform>();
         canvas = root->AddComponent<Canvas>();
@@ -60,14 +67,9 @@ protected:
         return area;
     }
 
-    // Draws every canvas on a black frame and reads it back.
+    // Runs a frame and reads back what it drew.
     std::shared_ptr<Texture2D> Capture() {
-        DrawList list;
-        list.Begin(view);
-        SDL_SetRenderDrawColor(FrameCapture::renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(FrameCapture::renderer());
-        UiSystem::DrawCanvases(list);
-        list.Flush(FrameCapture::renderer());
+        StepFrames(1);
         return FrameCapture::Read();
     }
 
@@ -93,6 +95,7 @@ protected:
         StepFrames(1);
     }
 
+    Camera* camera = nullptr;
     OrthographicView view;
     Canvas* canvas = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/GuidanceMask.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -239,6 +240,22 @@ TEST_F(UiSceneTest, LaterSiblingsAndHigherCanvasesDrawOnTop) {
     const auto frame = Capture();
     ExpectColorNear(PixelAt(*frame, {330.f, 640.f}), Color::green());  // the popup canvas over both
     ExpectColorNear(PixelAt(*frame, {410.f, 640.f}), Color::blue());   // the later sibling over the earlier
+}
+
+TEST_F(UiSceneTest, CanvasTakesItsPlaceAmongSpritesByItsSortingOrder) {
+    // A white 1 × 1 unit sprite at the world origin, drawn at order 10; a red image over it on the canvas.
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    texture->SetPixel(0, 0, Color::white());
+    auto* sprite = GameObject::Create("Bubble")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite::Create(texture, Rect(0.f, 0.f, 1.f, 1.f), {0.5f, 0.5f}, 1.f));
+    sprite->SetSortingOrder(10);
+    AddImage(Widget("Panel", {0.f, 0.f}, {200.f, 200.f}), Color::red());
+
+    for (int order : {0, 20}) {
+        SCOPED_TRACE(order);
+        canvas->SetSortingOrder(order);
+        ExpectColorNear(PixelAt(*Capture(), {360.f, 640.f}), order > 10 ? Color::red() : Color::white());
+    }
 }
 
 }  // namespace
