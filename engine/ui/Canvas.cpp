@@ -41,6 +41,10 @@ float ScaleToScreen(glm::vec2 screen, glm::vec2 reference, float match) {
 
 }  // namespace
 
+void Canvas::Awake() {
+    if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+}
+
 bool Canvas::isRootCanvas() const {
     const Transform* parent = transform()->parent();
     return !parent || !parent->GetComponentInParent<Canvas>(true);

@@ -49,6 +49,10 @@ public:
     // The enabled canvases on active objects, in drawing order (the topmost last).
     static std::vector<Canvas*> ActiveCanvases();
 
+protected:
+    // Gives the object a RectTransform when it has none yet.
+    void Awake() override;
+
 private:
     // Calls `visit` on each enabled widget of this canvas in drawing order.
     template <class Visit>

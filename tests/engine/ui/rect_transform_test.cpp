@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace engine::test {
@@ -95,6 +96,19 @@ TEST_F(UiRectTransformTest, ChildrenFollowWhenTheirParentResizes) {
             .WorldToScreen(corners[2]);
     EXPECT_NEAR(topRight.x, 360.f, 1e-2f);
     EXPECT_NEAR(topRight.y, 720.f, 1e-2f);
+}
+
+TEST_F(UiRectTransformTest, CanvasesAndWidgetsGetARectTransformOfTheirOwn) {
+    GameObject* popup = GameObject::Create("Popup");
+    popup->AddComponent<Canvas>();
+    GameObject* icon = GameObject::Create("Icon", popup->transform());
+    icon->transform()->SetLocalPosition({5.f, 6.f, 0.f});
+    auto* image = icon->AddComponent<Image>();
+    ASSERT_NE(dynamic_cast<RectTransform*>(popup->transform()), nullptr);
+    ASSERT_NE(image->rectTransform(), nullptr);
+    EXPECT_EQ(image->rectTransform(), icon->transform());
+    EXPECT_EQ(icon->transform()->localPosition(), glm::vec3(5.f, 6.f, 0.f));
+    EXPECT_EQ(image->canvas(), popup->GetComponent<Canvas>());
 }
 
 }  // namespace
