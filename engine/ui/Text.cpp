@@ -2,7 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include <glm/common.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Fonts.h"
@@ -47,6 +51,33 @@ SDL_Surface* RenderGlyphs(TTF_Font& font, const std::string& text, int wrapWidth
     return TTF_RenderUTF8_Blended_Wrapped(&font, text.c_str(), kWhite, static_cast<Uint32>(wrapWidth));
 }
 
+// The glyphs (white, in their alpha) spread by `shift` pixels towards the four diagonals: four copies
+// laid over each other, as wide as the glyphs plus the shift on each side. Drawn behind the text in
+// the outline's colour, they are its outline.
+std::shared_ptr<Texture2D> SpreadGlyphs(const Texture2D& glyphs, glm::ivec2 shift) {
+    const int width = glyphs.width() + 2 * shift.x, height = glyphs.height() + 2 * shift.y;
+    const auto alphaAt = [&glyphs](int x, int y) {
+        return x < 0 || y < 0 || x >= glyphs.width() || y >= glyphs.height() ? 0.f : glyphs.GetPixel(x, y).a;
+    };
+    std::vector<int> columns{0}, rows{0};
+    if (shift.x > 0) columns.push_back(2 * shift.x);
+    if (shift.y > 0) rows.push_back(2 * shift.y);
+    std::vector<Color> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float uncovered = 1.f;
+            for (int dx : columns)
+                for (int dy : rows)
+                    uncovered *= 1.f - alphaAt(x - dx, y - dy);
+            pixels.emplace_back(1.f, 1.f, 1.f, 1.f - uncovered);
+        }
+    }
+    auto spread = std::make_shared<Texture2D>(width, height);
+    spread->SetPixels(pixels);
+    return spread;
+}
+
 }  // namespace
 
 Text::Text() {
@@ -62,6 +93,7 @@ Text::Layout Text::LayoutFor(float pixelsPerUnit) const {
 void Text::Rasterise(const Layout& layout) {
     rasterised_ = layout;
     texture_.reset();
+    outlineGlyphs_.reset();
     if (layout.text.empty()) return;
     TTF_Font* font = Fonts::Get(layout.style, layout.pixelSize);
     if (!font) return;
@@ -74,17 +106,31 @@ void Text::Rasterise(const Layout& layout) {
     SDL_FreeSurface(glyphs);
 }
 
-void Text::AddGlyphs(UiDrawContext& context, glm::vec2 offset, Color color) const {
+void Text::AddQuad(UiDrawContext& context, const Texture2D& texture, glm::ivec2 margin, Color color) const {
     const Rect area = rectTransform()->rect();
-    const glm::vec2 size = glm::vec2(texture_->width(), texture_->height()) / pixelsPerUnit_;
-    const glm::vec2 lo = PlaceIn(area, size, alignment_) + offset;
-    const glm::vec2 hi = lo + size;
+    const glm::vec2 glyphs = glm::vec2(texture_->width(), texture_->height()) / pixelsPerUnit_;
+    const glm::vec2 lo = PlaceIn(area, glyphs, alignment_) - glm::vec2(margin) / pixelsPerUnit_;
+    const glm::vec2 hi = lo + glm::vec2(texture.width(), texture.height()) / pixelsPerUnit_;
     const WidgetPlane plane(*transform());
-    context.list.AddQuad(context.key, texture_.get(),
+    context.list.AddQuad(context.key, &texture,
                          {DrawVertex{plane.ToWorld({lo.x, hi.y}), color, {0.f, 0.f}},
                           DrawVertex{plane.ToWorld(hi), color, {1.f, 0.f}},
                           DrawVertex{plane.ToWorld({hi.x, lo.y}), color, {1.f, 1.f}},
                           DrawVertex{plane.ToWorld(lo), color, {0.f, 1.f}}});
+}
+
+void Text::AddOutline(UiDrawContext& context, const Outline& outline, Color textColor) {
+    const glm::vec2 distance = glm::abs(outline.effectDistance()) * pixelsPerUnit_;
+    const glm::ivec2 shift(distance.x > 0.f ? std::max(1l, std::lround(distance.x)) : 0,
+                           distance.y > 0.f ? std::max(1l, std::lround(distance.y)) : 0);
+    if (shift == glm::ivec2(0)) return;
+    if (!outlineGlyphs_ || shift != outlineShift_) {
+        outlineGlyphs_ = SpreadGlyphs(*texture_, shift);
+        outlineShift_ = shift;
+    }
+    Color edge = Shade(outline.effectColor());
+    edge.a *= textColor.a;
+    AddQuad(context, *outlineGlyphs_, shift, edge);
 }
 
 void Text::Draw(UiDrawContext& context) {
@@ -94,14 +140,9 @@ void Text::Draw(UiDrawContext& context) {
     if (!(layout == rasterised_)) Rasterise(layout);
     if (!texture_) return;
     const Color color = DrawColor();
-    if (const Outline* outline = GetComponent<Outline>(); outline && outline->isActiveAndEnabled()) {
-        Color edge = Shade(outline->effectColor());
-        edge.a *= color.a;
-        const glm::vec2 d = outline->effectDistance();
-        for (glm::vec2 offset : {glm::vec2(d.x, d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, d.y), -d})
-            AddGlyphs(context, offset, edge);
-    }
-    AddGlyphs(context, {0.f, 0.f}, color);
+    if (const Outline* outline = GetComponent<Outline>(); outline && outline->isActiveAndEnabled())
+        AddOutline(context, *outline, color);
+    AddQuad(context, *texture_, {0, 0}, color);
 }
 
 }  // namespace engine

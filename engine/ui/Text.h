@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/Texture2D.h"
 #include "engine/ui/FontStyle.h"
 #include "engine/ui/Graphic.h"
@@ -10,11 +12,13 @@
 
 namespace engine {
 
+class Outline;
+
 // A line (or lines) of text in the widget's rectangle: the string, its size in canvas units, its
 // style, colour and alignment. Lines break at '\n' and wrap at the rectangle's width. The glyphs are
 // rasterised into a texture at the screen's scale once and kept until the string, size, style,
 // alignment or scale changes; a change of colour costs nothing. An Outline on the same object draws
-// an outline around it.
+// an outline around it (the glyphs spread once into a texture of their own, drawn behind them).
 class Text : public Graphic {
 public:
     Text();
@@ -45,7 +49,9 @@ private:
 
     Layout LayoutFor(float pixelsPerUnit) const;
     void Rasterise(const Layout& layout);
-    void AddGlyphs(UiDrawContext& context, glm::vec2 offset, Color color) const;
+    // A quad of `texture`, which holds the glyphs with `margin` pixels around them.
+    void AddQuad(UiDrawContext& context, const Texture2D& texture, glm::ivec2 margin, Color color) const;
+    void AddOutline(UiDrawContext& context, const Outline& outline, Color textColor);
 
     std::string text_;
     int fontSize_ = 14;
@@ -53,6 +59,9 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     Layout rasterised_;
     std::shared_ptr<Texture2D> texture_;
+    // The glyphs spread for the outline, and by how many pixels.
+    std::shared_ptr<Texture2D> outlineGlyphs_;
+    glm::ivec2 outlineShift_{0};
     float pixelsPerUnit_ = 1.f;
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
@@ -69,6 +71,16 @@ TEST_F(UiEventTest, ButtonClickedByPressAndReleaseCallsItsListenerOnce) {
     EXPECT_EQ(clicks, 1);
     StepFrames(3);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiEventTest, AFailingListenerIsLoggedAndTheOthersStillRun) {
+    logging::Capture log;
+    button->onClick.AddListener([] { throw std::runtime_error("the shop is closed"); });
+    button->onClick.AddListener([this] { ++clicks; });
+    Press(centre);
+    Release(centre);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(log.Contains("the shop is closed", LogLevel::Error));
 }
 
 TEST_F(UiEventTest, PressOrReleaseOffTheButtonIsNoClick) {

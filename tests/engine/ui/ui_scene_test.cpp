@@ -196,6 +196,34 @@ TEST_F(UiSceneTest, GreyMaterialDrawsPictureAndColourInGreyscale) {
     ExpectColorNear(PixelAt(*frame, pictureAt), Color::red());
 }
 
+TEST_F(UiSceneTest, PreservedAspectFitsThePictureInsideTheRectangleByThePivot) {
+    auto texture = std::make_shared<Texture2D>(2, 1);  // twice as wide as high
+    texture->SetPixel(0, 0, Color::white());
+    texture->SetPixel(1, 0, Color::white());
+    RectTransform* area = Widget("Icon", {0.f, 0.f}, {200.f, 200.f});  // canvas 260..460, 540..740
+    Image* image = AddImage(area, Color::white());
+    image->SetSprite(Sprite::Create(texture, Rect(0.f, 0.f, 2.f, 1.f), {0.5f, 0.5f}));
+    struct Case {
+        bool preserve;
+        float pivotY;
+        float paintedFrom, paintedTo;  // canvas y of the picture
+    };
+    for (const Case& c :
+         {Case{false, 0.5f, 540.f, 740.f}, Case{true, 0.5f, 590.f, 690.f}, Case{true, 0.f, 540.f, 640.f}}) {
+        SCOPED_TRACE(std::to_string(c.preserve) + " pivot " + std::to_string(c.pivotY));
+        image->SetPreserveAspect(c.preserve);
+        area->SetPivot({0.5f, c.pivotY});
+        area->SetAnchoredPosition({0.f, c.pivotY * 200.f - 100.f});
+        const auto frame = Capture();
+        ExpectColorNear(PixelAt(*frame, {360.f, c.paintedFrom + 4.f}), Color::white());
+        ExpectColorNear(PixelAt(*frame, {360.f, c.paintedTo - 4.f}), Color::white());
+        ExpectColorNear(PixelAt(*frame, {360.f, c.paintedFrom - 4.f}), Color::black());
+        ExpectColorNear(PixelAt(*frame, {360.f, c.paintedTo + 4.f}), Color::black());
+        ExpectColorNear(PixelAt(*frame, {264.f, 640.f}),
+                        c.paintedTo > 640.f ? Color::white() : Color::black());
+    }
+}
+
 TEST_F(UiSceneTest, LaterSiblingsAndHigherCanvasesDrawOnTop) {
     AddImage(Widget("Under", {0.f, 0.f}, {200.f, 200.f}), Color::red());
     AddImage(Widget("Over", {100.f, 0.f}, {200.f, 200.f}), Color::blue());
