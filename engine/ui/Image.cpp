@@ -80,20 +80,12 @@ std::vector<glm::vec2> SectorFan(const Rect& area, float amount, bool clockwise)
 void AddLinearFill(UiDrawContext& context, const ImageMesh& mesh, Image::FillOrigin origin, float amount) {
     const Rect& area = mesh.area();
     glm::vec2 lo = area.min(), hi = area.max();
-    switch (origin) {
-        case Image::FillOrigin::Left:
-            hi.x = lo.x + area.width * amount;
-            break;
-        case Image::FillOrigin::Right:
-            lo.x = hi.x - area.width * amount;
-            break;
-        case Image::FillOrigin::Bottom:
-            hi.y = lo.y + area.height * amount;
-            break;
-        case Image::FillOrigin::Top:
-            lo.y = hi.y - area.height * amount;
-            break;
-    }
+    const int axis = origin == Image::FillOrigin::Left || origin == Image::FillOrigin::Right ? 0 : 1;
+    const float length = area.size()[axis] * amount;
+    if (origin == Image::FillOrigin::Right || origin == Image::FillOrigin::Top)
+        lo[axis] = hi[axis] - length;
+    else
+        hi[axis] = lo[axis] + length;
     mesh.AddBox(context, lo, hi);
 }
 
