@@ -86,20 +86,21 @@ Text::Text() {
 
 Text::Layout Text::LayoutFor(float pixelsPerUnit) const {
     const float width = rectTransform()->rect().width * pixelsPerUnit;
-    return {text_, static_cast<int>(std::lround(static_cast<float>(fontSize_) * pixelsPerUnit)), fontStyle_,
+    return {static_cast<int>(std::lround(static_cast<float>(fontSize_) * pixelsPerUnit)), fontStyle_,
             std::max(0, static_cast<int>(std::ceil(width))), alignment_};
 }
 
 void Text::Rasterise(const Layout& layout) {
     rasterised_ = layout;
+    rasterisedText_ = text_;
     texture_.reset();
     outlineGlyphs_.reset();
-    if (layout.text.empty()) return;
+    if (text_.empty()) return;
     TTF_Font* font = Fonts::Get(layout.style, layout.pixelSize);
     if (!font) return;
-    SDL_Surface* glyphs = RenderGlyphs(*font, layout.text, layout.wrapWidth, layout.alignment);
+    SDL_Surface* glyphs = RenderGlyphs(*font, text_, layout.wrapWidth, layout.alignment);
     if (!glyphs) {
-        LogWarning("Text: cannot draw \"" + layout.text + "\" (" + TTF_GetError() + ")");
+        LogWarning("Text: cannot draw \"" + text_ + "\" (" + TTF_GetError() + ")");
         return;
     }
     texture_ = Texture2D::FromSurface(*glyphs);
@@ -137,7 +138,7 @@ void Text::Draw(UiDrawContext& context) {
     if (!rectTransform() || context.pixelsPerUnit <= 0.f) return;
     pixelsPerUnit_ = context.pixelsPerUnit;
     const Layout layout = LayoutFor(pixelsPerUnit_);
-    if (!(layout == rasterised_)) Rasterise(layout);
+    if (!(layout == rasterised_) || text_ != rasterisedText_) Rasterise(layout);
     if (!texture_) return;
     const Color color = DrawColor();
     if (const Outline* outline = GetComponent<Outline>(); outline && outline->isActiveAndEnabled())

@@ -38,8 +38,8 @@ public:
     const Texture2D* texture() const { return texture_.get(); }
 
 private:
+    // How the string is rasterised.
     struct Layout {
-        std::string text;
         int pixelSize = 0;
         FontStyle style = FontStyle::Normal;
         int wrapWidth = 0;
@@ -57,6 +57,7 @@ private:
     int fontSize_ = 14;
     FontStyle fontStyle_ = FontStyle::Normal;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    std::string rasterisedText_;
     Layout rasterised_;
     std::shared_ptr<Texture2D> texture_;
     // The glyphs spread for the outline, and by how many pixels.
