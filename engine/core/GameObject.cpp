@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Guard.h"
@@ -81,8 +82,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     transform_ = fresh;
     auto place = std::find_if(components_.begin(), components_.end(),
                               [old](const auto& owned) { return owned.get() == old; });
-    // The old transform's Refs read null from now on.
-    *place = std::move(replacement);
+    detail::World::Get().destroys.Bury(std::exchange(*place, std::move(replacement)));
     return fresh;
 }
 
