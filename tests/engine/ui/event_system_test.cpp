@@ -141,6 +141,14 @@ TEST_F(UiEventTest, PointerIsOverTheUiOnlyOverActiveRaycastTargets) {
     EXPECT_FALSE(PointerOverUi()) << "the canvas inactive";
     canvas->gameObject()->SetActive(true);
     EXPECT_TRUE(PointerOverUi());
+
+    // A finger by its id.
+    Input::InjectTouch(3, TouchPhase::Began, ScreenOf(centre));
+    Input::InjectTouch(4, TouchPhase::Began, ScreenOf(outside));
+    StepFrames(1);
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(3));
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject(4));
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject(5)) << "no such finger";
 }
 
 TEST_F(UiEventTest, EventsGoToTheTopmostWidgetAndUpToTheNearestHandler) {
