@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // Rows of the circle's outline: heights where the hole's edge bends, evenly spaced by angle so the
-// straight pieces between them hug the circle.
+// straight edges between them hug the circle.
 constexpr int kCircleRows = 48;
 
 }  // namespace
