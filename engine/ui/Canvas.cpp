@@ -1,0 +1,131 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+template <class Visit>
+void VisitWidgets(const GameObject& object, const Canvas& owner, Visit& visit) {
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->isActiveAndEnabled()) visit(*graphic);
+    }
+    const Transform& transform = *object.transform();
+    for (int i = 0; i < transform.childCount(); ++i) {
+        const GameObject& child = *transform.GetChild(i)->gameObject();
+        if (!child.activeInHierarchy()) continue;
+        const Canvas* nested = child.GetComponent<Canvas>();
+        if (nested && nested != &owner) continue;  // it draws itself
+        VisitWidgets(child, owner, visit);
+    }
+}
+
+// The scale that maps the reference resolution onto the screen: the width's and the height's
+// ratios blended in log space, so a match of 0.5 treats shrinking and growing alike.
+float ScaleToScreen(glm::vec2 screen, glm::vec2 reference, float match) {
+    if (reference.x <= 0.f || reference.y <= 0.f) return 1.f;
+    const float byWidth = std::log2(screen.x / reference.x);
+    const float byHeight = std::log2(screen.y / reference.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(match, 0.f, 1.f));
+}
+
+}  // namespace
+
+void Canvas::Awake() {
+    if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+}
+
+bool Canvas::isRootCanvas() const {
+    const Transform* parent = transform()->parent();
+    return !parent || !parent->GetComponentInParent<Canvas>(true);
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    while (!root->isRootCanvas())
+        root = root->transform()->parent()->GetComponentInParent<Canvas>(true);
+    return const_cast<Canvas*>(root);
+}
+
+float Canvas::scaleFactor() const {
+    return rootCanvas()->scaleFactor_;
+}
+
+const OrthographicView& Canvas::view() const {
+    return rootCanvas()->view_;
+}
+
+void Canvas::FitTo(const OrthographicView& view) {
+    if (!isRootCanvas()) return;
+    view_ = view;
+    const glm::vec2 screen(view.pixelWidth(), view.pixelHeight());
+    scaleFactor_ = ScaleToScreen(screen, referenceResolution_, matchWidthOrHeight_);
+
+    const glm::vec3 centre = view.ScreenToWorld({screen * 0.5f, planeDistance_});
+    const glm::vec3 right =
+        glm::normalize(view.ScreenToWorld({screen.x * 0.5f + 1.f, screen.y * 0.5f, planeDistance_}) - centre);
+    const glm::vec3 up =
+        glm::normalize(view.ScreenToWorld({screen.x * 0.5f, screen.y * 0.5f + 1.f, planeDistance_}) - centre);
+    const float unitsPerCanvasUnit = scaleFactor_ / view.pixelsPerUnit();
+
+    Transform* placement = transform();
+    placement->SetRotation(glm::quat_cast(glm::mat3(right, up, glm::cross(right, up))));
+    placement->SetLossyScale(glm::vec3(unitsPerCanvasUnit));
+    placement->SetPosition(centre);
+    if (auto* area = dynamic_cast<RectTransform*>(placement)) {
+        if (area->pivot() != glm::vec2(0.5f)) area->SetPivot({0.5f, 0.5f});
+        const glm::vec2 size = screen / scaleFactor_;
+        if (area->sizeDelta() != size) area->SetSizeDelta(size);
+        placement->SetPosition(centre);
+    }
+}
+
+template <class Visit>
+void Canvas::ForEachGraphic(Visit&& visit) const {
+    VisitWidgets(*gameObject(), *this, visit);
+}
+
+void Canvas::Draw(DrawList& list) {
+    FitTo(list.view());
+    UiDrawContext context{list, SortKeyAt(list, transform()->position()), scaleFactor()};
+    ForEachGraphic([&context](Graphic& graphic) { graphic.Draw(context); });
+}
+
+glm::vec3 Canvas::ScreenToWorld(glm::vec2 screenPoint) const {
+    const OrthographicView& camera = view();
+    return camera.ScreenToWorld({screenPoint, camera.Distance(transform()->position())});
+}
+
+Graphic* Canvas::Raycast(glm::vec2 screenPoint) const {
+    const glm::vec3 world = ScreenToWorld(screenPoint);
+    Graphic* top = nullptr;
+    ForEachGraphic([&](Graphic& graphic) {
+        if (graphic.raycastTarget() && graphic.Raycast(world)) top = &graphic;
+    });
+    return top;
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    std::vector<Canvas*> canvases;
+    for (Renderer* renderer : Renderer::all()) {
+        auto* canvas = dynamic_cast<Canvas*>(renderer);
+        if (canvas && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* x, const Canvas* y) {
+        return std::make_tuple(SortingLayers::RankOf(x->sortingLayerName()), x->sortingOrder()) <
+               std::make_tuple(SortingLayers::RankOf(y->sortingLayerName()), y->sortingOrder());
+    });
+    return canvases;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+// The UI's turn in the frame. In the input phase, after input has been applied, it places the root
+// canvases over the main camera's view and runs the pointer events of the current event system.
+// (Canvases draw as renderers of the render system.)
+class UiSystem : public EngineSystem {
+public:
+    // Its place among the systems of the input phase: after input (order 0).
+    static constexpr int kOrder = 100;
+
+    void OnInput() override;
+};
+
+// Adds the UI system to the engine.
+void InstallUi();
+
+}  // namespace engine
