@@ -1,6 +1,122 @@
-#include <cstdio>
+// The game's command line: picks the backend (window or headless), the data and asset folders, the
+// random seed and the log level, then runs the frame loop until the game quits.
+#include <SDL.h>
 
-int main() {
-    std::puts("bubbles");
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/HeadlessBackend.h"
+#include "engine/app/QuitSignals.h"
+#include "engine/app/SdlWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
+
+namespace {
+
+struct CommandLine {
+    bool headless = false;
+    int frames = -1;
+    std::string dataDir;
+    std::string assets;
+    std::optional<unsigned> seed;
+    bool verbose = false;
+    bool version = false;
+};
+
+std::filesystem::path DefaultDataDir() {
+    char* path = SDL_GetPrefPath("Bubbles", "bubbles");
+    if (!path) return std::filesystem::current_path() / "bubbles-data";
+    std::filesystem::path result(path);
+    SDL_free(path);
+    return result;
+}
+
+bool PrepareDataDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "bubbles: cannot use the data folder %s: %s\n", dir.c_str(),
+                     ec.message().c_str());
+        return false;
+    }
+    engine::Application::SetPersistentDataPath(dir);
+    return true;
+}
+
+int RunGame(const CommandLine& options) {
+    using namespace engine;
+    if (!options.headless) {
+        std::string error;
+        if (!SdlWindow::Open({}, error)) {
+            std::fprintf(stderr,
+                         "bubbles: no display to open the window on (%s); to run without one: "
+                         "bubbles --headless --frames 60\n",
+                         error.c_str());
+            return 1;
+        }
+    }
+    // A fresh engine resets every static, so the run's settings come after it.
+    Engine::Boot();
+    if (!options.assets.empty()) Resources::SetRoot(options.assets);
+    if (options.seed) Random::InitState(*options.seed);
+    Prefs::Open(Application::persistentDataPath());
+
+    int frames = 0;
+    if (options.headless) {
+        frames = HeadlessBackend::Run({.frames = options.frames});
+    } else {
+        frames = SdlWindow::Run({.frames = options.frames});
+    }
+    Engine::Shutdown();
+    Prefs::Close();
+    SdlWindow::Close();
+    Log("Ran " + std::to_string(frames) + " frames");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    CLI::App cli{"Bubbles: a bubble shooter. Aim with the mouse or a finger, release to shoot.", "bubbles"};
+    cli.add_flag("--headless", options.headless, "Run without a window (fixed frame time)");
+    cli.add_option("--frames", options.frames, "Run this many frames, then quit")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder of the player's data (default: the user's data folder)");
+    cli.add_option("--assets", options.assets, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+    cli.add_option("--seed", options.seed, "Seed of the random generator, for a repeatable run");
+    cli.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
+    cli.add_flag("--version", options.version, "Print the version and exit");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "bubbles: " << e.what() << "\n\n" << cli.help();
+        return 2;
+    }
+    if (options.version) {
+        std::printf("bubbles %s\n", engine::Application::version().c_str());
+        return 0;
+    }
+
+    engine::logging::SetConsoleLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    engine::QuitSignals::Install();
+    engine::Application::SetHeadless(options.headless);
+    const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    if (!PrepareDataDir(dataDir)) return 1;
+
+    const int result = RunGame(options);
+    SDL_Quit();
+    return result;
 }

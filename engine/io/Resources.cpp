@@ -2,6 +2,8 @@
 
 #include <array>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <system_error>
 
@@ -19,7 +21,11 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<fs::path> g_root;
-StaticReset g_reset([] { g_root.reset(); });
+std::map<std::string, std::unique_ptr<Template>, std::less<>> g_templates;
+StaticReset g_reset([] {
+    g_root.reset();
+    g_templates.clear();
+});
 
 fs::path ExecutableDir() {
     std::array<char, 4096> buffer{};
@@ -84,6 +90,21 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
         if (auto file = Find(path, extension)) return ReadFile(*file);
     }
     return std::nullopt;
+}
+
+Template* Resources::RegisterTemplate(std::string path, Template original) {
+    auto& slot = g_templates[std::move(path)];
+    slot = std::make_unique<Template>(std::move(original));
+    return slot.get();
+}
+
+Template* Resources::LoadTemplate(std::string_view path) {
+    auto found = g_templates.find(path);
+    if (found == g_templates.end()) {
+        LogError("No object template at resource path \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    return found->second.get();
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {

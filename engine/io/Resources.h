@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Template.h"
+
 namespace engine {
 
 // The game's shipped data under the asset root ("assets/"), reached by resource path: a relative path
@@ -26,6 +28,13 @@ public:
     // A resource path must stay inside the asset root: not empty, not absolute, no "..", no backslash,
     // no NUL.
     static bool IsSafePath(std::string_view path);
+
+    // Object templates by resource path ("Prefabs/TargetStar"). Registering a path again replaces its
+    // template. The registry is emptied with the rest of the static state, so whoever builds the game's
+    // content registers the templates after Engine::Boot.
+    static Template* RegisterTemplate(std::string path, Template original);
+    // The template registered at `path`; nullptr (and an error in the log) when there is none.
+    static Template* LoadTemplate(std::string_view path);
 
     // Forgets the asset root (the next Root() looks again).
     static void Reset();

@@ -1,0 +1,164 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLayerCount = 32;
+
+// The enabled behaviours of an object, taken before any of them is called.
+std::vector<Ref<Behaviour>> EnabledBehaviours(const GameObject& object) {
+    std::vector<Ref<Behaviour>> found;
+    for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
+        if (behaviour->isActiveAndEnabled()) found.emplace_back(behaviour);
+    }
+    return found;
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    GameObject* object = detail::World::Get().registry.CreateGameObject(std::move(name));
+    if (parent) object->transform_->SetParent(parent, false);
+    return object;
+}
+
+void GameObject::SetName(std::string name) {
+    detail::World::Get().registry.Rename(*this, std::move(name));
+}
+
+void GameObject::SetTag(std::string tag) {
+    detail::World::Get().registry.Retag(*this, std::move(tag));
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= kLayerCount) {
+        LogError("SetLayer: layer " + std::to_string(layer) + " of " + ToString() + " is outside 0..31");
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (!destroying_) detail::World::Get().lifecycle.RefreshActiveState(*this);
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component* added = component.get();
+    added->gameObject_ = this;
+    added->behaviour_ = dynamic_cast<Behaviour*>(added);
+    components_.push_back(std::move(component));
+    detail::World::Get().lifecycle.ComponentAdded(*added);
+    return added;
+}
+
+Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    Transform* old = transform_;
+    Transform* fresh = replacement.get();
+    fresh->gameObject_ = this;
+    fresh->localPosition_ = old->localPosition_;
+    fresh->localRotation_ = old->localRotation_;
+    fresh->localScale_ = old->localScale_;
+    fresh->parent_ = old->parent_;
+    fresh->children_ = std::move(old->children_);
+    for (Transform* child : fresh->children_)
+        child->parent_ = fresh;
+    auto& siblings = old->Siblings();
+    std::replace(siblings.begin(), siblings.end(), old, fresh);
+    transform_ = fresh;
+    auto place = std::find_if(components_.begin(), components_.end(),
+                              [old](const auto& owned) { return owned.get() == old; });
+    // The old transform's Refs read null from now on.
+    *place = std::move(replacement);
+    return fresh;
+}
+
+void GameObject::VisitSubtree(bool includeInactive,
+                              const std::function<bool(const GameObject&)>& visit) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    std::vector<const GameObject*> pending{this};
+    while (!pending.empty()) {
+        const GameObject* object = pending.back();
+        pending.pop_back();
+        if (!visit(*object)) return;
+        const auto& children = object->transform_->children_;
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            const GameObject* next = (*child)->gameObject();
+            if (includeInactive || next->activeInHierarchy_) pending.push_back(next);
+        }
+    }
+}
+
+const GameObject* GameObject::parentObject() const {
+    const Transform* parent = transform_->parent();
+    return parent ? parent->gameObject() : nullptr;
+}
+
+void GameObject::ForEachObject(const std::function<void(const GameObject&)>& visit) {
+    for (const auto& object : detail::World::Get().registry.objects())
+        visit(*object);
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    return detail::World::Get().registry.FindActive(nameOrPath);
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    return detail::World::Get().registry.FindActiveWithTag(tag);
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    return detail::World::Get().registry.FindAllActiveWithTag(tag);
+}
+
+template <class Argument>
+void GameObject::SendContact(void (Behaviour::*callback)(Argument*), std::string_view name,
+                             Argument* argument) {
+    for (const auto& target : EnabledBehaviours(*this)) {
+        Behaviour* behaviour = target.Get();
+        if (behaviour && behaviour->isActiveAndEnabled()) {
+            Guarded(behaviour, name, [&] { (behaviour->*callback)(argument); });
+        }
+    }
+}
+
+void GameObject::SendTriggerMessage2D(ContactPhase phase, Collider2D* other) {
+    switch (phase) {
+        case ContactPhase::Enter:
+            return SendContact(&Behaviour::OnTriggerEnter2D, "OnTriggerEnter2D", other);
+        case ContactPhase::Stay:
+            return SendContact(&Behaviour::OnTriggerStay2D, "OnTriggerStay2D", other);
+        case ContactPhase::Exit:
+            return SendContact(&Behaviour::OnTriggerExit2D, "OnTriggerExit2D", other);
+    }
+}
+
+void GameObject::SendCollisionMessage2D(ContactPhase phase, Collision2D* collision) {
+    switch (phase) {
+        case ContactPhase::Enter:
+            return SendContact(&Behaviour::OnCollisionEnter2D, "OnCollisionEnter2D", collision);
+        case ContactPhase::Stay:
+            return SendContact(&Behaviour::OnCollisionStay2D, "OnCollisionStay2D", collision);
+        case ContactPhase::Exit:
+            return SendContact(&Behaviour::OnCollisionExit2D, "OnCollisionExit2D", collision);
+    }
+}
+
+std::string GameObject::ToString() const {
+    return name_ + " (GameObject)";
+}
+
+}  // namespace engine

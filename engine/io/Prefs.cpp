@@ -1,0 +1,172 @@
+#include "engine/io/Prefs.h"
+
+#include <cstdio>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
+#include "engine/io/PrefsDatabase.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+struct Store {
+    PrefMap values;
+    std::unique_ptr<PrefsDatabase> database;  // none while the store is in memory
+    fs::path file;
+};
+
+Store g_store;
+StaticReset g_reset([] { Prefs::Close(); });
+
+template <typename T>
+T Read(std::string_view key, T defaultValue) {
+    const auto found = g_store.values.find(key);
+    if (found == g_store.values.end()) return defaultValue;
+    if (const T* value = std::get_if<T>(&found->second)) return *value;
+    return defaultValue;
+}
+
+// A failed write is logged by the database; the value stays readable for the rest of the session.
+void Write(std::string_view key, PrefValue value) {
+    if (g_store.database) g_store.database->Write(key, value);
+    g_store.values.insert_or_assign(std::string(key), std::move(value));
+}
+
+std::string Quoted(const fs::path& path) {
+    std::string text(1, '"');
+    text += path.string();
+    text += '"';
+    return text;
+}
+
+bool MakeFolder(const fs::path& dataDir) {
+    std::error_code error;
+    fs::create_directories(dataDir, error);
+    if (!error && fs::is_directory(dataDir, error)) return true;
+    LogError("Could not use " + Quoted(dataDir) + " as the data folder (" +
+             (error ? error.message() : std::string("not a folder")) +
+             "); the key-value store keeps its values in memory for this session");
+    return false;
+}
+
+// "prefs.db.damaged-20240305-140709", with "-2", "-3", ... when a file of that name is already there.
+fs::path DamagedName(const fs::path& file) {
+    const DateTime now = Clock::Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
+                  now.Hour(), now.Minute(), now.Second());
+    const std::string base = file.string() + ".damaged-" + stamp;
+    fs::path name = base;
+    std::error_code error;
+    for (int copy = 2; fs::exists(name, error); ++copy)
+        name = base + "-" + std::to_string(copy);
+    return name;
+}
+
+// Moves the damaged file and its journal files out of the way; nothing of them is deleted.
+bool MoveAside(const fs::path& file, const std::string& problem) {
+    const fs::path target = DamagedName(file);
+    std::error_code error;
+    fs::rename(file, target, error);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path companion = file.string() + suffix;
+        if (!error && fs::exists(companion, error)) fs::rename(companion, target.string() + suffix, error);
+    }
+    if (error) {
+        LogError("The key-value store " + Quoted(file) + " is damaged (" + problem +
+                 ") and could not be moved to " + Quoted(target) + ": " + error.message());
+        return false;
+    }
+    LogError("The key-value store " + Quoted(file) + " is damaged (" + problem + "); moved it to " +
+             Quoted(target) + " and started a fresh store");
+    return true;
+}
+
+PrefsDatabase::Opened OpenOrReplace(const fs::path& file) {
+    PrefsDatabase::Opened opened = PrefsDatabase::Open(file);
+    if (opened.status != PrefsDatabase::Status::Damaged) return opened;
+    if (!MoveAside(file, opened.problem)) return {};
+    return PrefsDatabase::Open(file);
+}
+
+}  // namespace
+
+bool Prefs::Open(const fs::path& dataDir) {
+    PrefMap carried = g_store.database ? PrefMap{} : std::move(g_store.values);
+    Close();
+    g_store.values = std::move(carried);
+    if (!MakeFolder(dataDir)) return false;
+
+    const fs::path file = dataDir / "prefs.db";
+    PrefsDatabase::Opened opened = OpenOrReplace(file);
+    if (!opened.database) {
+        if (!opened.problem.empty()) {
+            LogError("Could not open the key-value store " + Quoted(file) + " (" + opened.problem +
+                     "); its values are kept in memory for this session");
+        }
+        return false;
+    }
+    carried = std::exchange(g_store.values, std::move(opened.values));
+    g_store.database = std::move(opened.database);
+    g_store.file = file;
+    for (auto& [key, value] : carried) {
+        Write(key, std::move(value));
+    }
+    return true;
+}
+
+void Prefs::Close() {
+    if (g_store.database) g_store.database->Checkpoint();
+    g_store.database.reset();
+    g_store.values.clear();
+    g_store.file.clear();
+}
+
+const fs::path& Prefs::Path() {
+    return g_store.file;
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    Write(key, value);
+}
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    return Read(key, defaultValue);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Write(key, value);
+}
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    return Read(key, defaultValue);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Read(key, std::string(defaultValue));
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    return g_store.values.find(key) != g_store.values.end();
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    if (g_store.database) g_store.database->Delete(key);
+    const auto found = g_store.values.find(key);
+    if (found != g_store.values.end()) g_store.values.erase(found);
+}
+
+void Prefs::DeleteAll() {
+    if (g_store.database) g_store.database->DeleteAll();
+    g_store.values.clear();
+}
+
+void Prefs::Save() {
+    if (g_store.database) g_store.database->Checkpoint();
+}
+
+}  // namespace engine
