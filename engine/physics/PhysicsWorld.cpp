@@ -75,6 +75,8 @@ PhysicsWorld::PhysicsWorld(const LayerCollisionMatrix& matrix)
       world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     world_->SetContactFilter(filter_.get());
     world_->SetContactListener(listener_.get());
+    // A sleeping body would miss the touches of colliders that the game moves or enables under it.
+    world_->SetAllowSleeping(false);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

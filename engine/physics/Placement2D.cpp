@@ -1,0 +1,25 @@
+#include "engine/physics/Placement2D.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// The same composition as Transform::TransformPoint, rotation() and lossyScale(), in one pass.
+Placement2D Placement2D::Of(const Transform& transform, glm::vec2 localPoint) {
+    glm::vec3 point(localPoint, 0.0f);
+    glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    glm::vec3 scale(1.0f);
+    for (const Transform* t = &transform; t; t = t->parent()) {
+        point = t->localPosition() + t->localRotation() * (t->localScale() * point);
+        rotation = t->localRotation() * rotation;
+        scale = t->localScale() * scale;
+    }
+    const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    return {glm::vec2(point), std::atan2(right.y, right.x), glm::vec2(scale)};
+}
+
+}  // namespace engine
