@@ -173,8 +173,9 @@ void PhysicsSpace::SyncCollider(Collider2D& collider) {
             wanted.body = owner->body_;
             wanted.geometry = OutlineOn(collider, *owner);
         } else {
-            wanted.body = OwnBody(collider);
-            wanted.geometry = collider.Outline(Placement2D::Of(*object->transform()).scale);
+            const Placement2D at = Placement2D::Of(*object->transform());
+            wanted.body = OwnBody(collider, at);
+            wanted.geometry = collider.Outline(at.scale);
         }
         wanted.layer = object->layer();
         wanted.isTrigger = collider.isTrigger_;
@@ -200,8 +201,7 @@ ShapeGeometry PhysicsSpace::OutlineOn(const Collider2D& collider, const Rigidbod
 }
 
 // A collider without a rigid body sits on a static body placed and turned like its object.
-b2Body* PhysicsSpace::OwnBody(Collider2D& collider) {
-    const Placement2D at = Placement2D::Of(*collider.transform());
+b2Body* PhysicsSpace::OwnBody(Collider2D& collider, const Placement2D& at) {
     if (!collider.ownBody_) {
         collider.ownBody_ = world_.CreateBody(b2_staticBody, at.point, at.angle);
     } else if (ToGlm(collider.ownBody_->GetPosition()) != at.point ||

@@ -7,6 +7,7 @@
 #include "engine/physics/ContactEvent.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Placement2D.h"
 
 namespace engine {
 
@@ -55,7 +56,7 @@ private:
     void SyncBody(Rigidbody2D& rigidbody);
     void SyncCollider(Collider2D& collider);
     ShapeGeometry OutlineOn(const Collider2D& collider, const Rigidbody2D& owner) const;
-    b2Body* OwnBody(Collider2D& collider);
+    b2Body* OwnBody(Collider2D& collider, const Placement2D& at);
     static void KeepWeight(Rigidbody2D& rigidbody);
     void WriteBack(Rigidbody2D& rigidbody);
     void Deliver(const ContactEvent& event, bool toA);

@@ -19,7 +19,9 @@ Placement2D Placement2D::Of(const Transform& transform, glm::vec2 localPoint) {
         scale = t->localScale() * scale;
     }
     const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
-    return {glm::vec2(point), std::atan2(right.y, right.x), glm::vec2(scale)};
+    // Most objects are not turned at all; the arc tangent is the costly part of the walk.
+    const float angle = right.y == 0.0f && right.x > 0.0f ? 0.0f : std::atan2(right.y, right.x);
+    return {glm::vec2(point), angle, glm::vec2(scale)};
 }
 
 }  // namespace engine
