@@ -101,13 +101,15 @@ float Rigidbody2D::mass() const {
     return body_ ? body_->GetMass() : 0.0f;
 }
 
+// An impulse divides by the mass at once, so colliders added since the last step must count first.
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
-    b2Body* b = body();
-    if (!b) return;
+    PhysicsSpace* space = PhysicsSpace::Find(space_);
+    if (!space || !body_) return;
     if (mode == ForceMode2D::Impulse) {
-        b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+        space->SyncTransforms();
+        if (body_) body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
     } else {
-        b->ApplyForceToCenter({force.x, force.y}, true);
+        body_->ApplyForceToCenter({force.x, force.y}, true);
     }
 }
 

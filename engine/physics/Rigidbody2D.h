@@ -35,7 +35,8 @@ public:
     float gravityScale() const;
     void SetGravityScale(float scale);
 
-    // World units per second.
+    // World units per second. A body travels at most 2 units per step (100 units per second at the
+    // usual 0.02 s step); faster velocities are cut to that in the step.
     glm::vec2 velocity() const;
     void SetVelocity(glm::vec2 velocity);
     // Degrees per second, counterclockwise; stays 0 while the rotation is frozen.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/ContactLog.h"
 #include "tests/engine/physics/PhysicsTest.h"
@@ -90,6 +91,22 @@ TEST_F(ShotThroughCells, DisablingTheColliderMidContactExitsAndReenablingEntersA
     StepPhysics();
     EXPECT_EQ(shotLog->PhasesWith("cell0"),
               (Phases{ContactPhase::Enter, ContactPhase::Stay, ContactPhase::Exit, ContactPhase::Enter}));
+}
+
+// Pops whatever it enters, at once, as a shot clears the bubbles it meets.
+class Popper : public Behaviour {
+protected:
+    void OnTriggerEnter2D(Collider2D* other) override { Object::DestroyImmediate(other->gameObject()); }
+};
+
+TEST_F(ShotThroughCells, ColliderDestroyedAtOnceInACallbackGetsNoFurtherCallbacks) {
+    shotLog->gameObject()->AddComponent<Popper>();
+    Fly();
+    for (int i = 0; i < 3; ++i) {
+        const std::string cell = "cell" + std::to_string(i);
+        EXPECT_EQ(shotLog->PhasesWith(cell), Phases{ContactPhase::Enter}) << cell;
+        EXPECT_EQ(GameObject::Find(cell), nullptr);
+    }
 }
 
 class SolidContact : public PhysicsTest {};

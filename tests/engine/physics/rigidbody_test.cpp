@@ -54,6 +54,37 @@ TEST_P(GravityScale, ScalesTheFallAndTheTransformFollows) {
 
 INSTANTIATE_TEST_SUITE_P(Physics, GravityScale, ::testing::Values(0.0f, 1.0f, 1.2f));
 
+struct BodyTypeCase {
+    const char* name;
+    RigidbodyType2D type;
+    glm::vec2 expectedVelocity;
+};
+
+class BodyType : public Rigidbodies, public ::testing::WithParamInterface<BodyTypeCase> {};
+
+TEST_P(BodyType, DecidesWhatMovesTheBody) {
+    GameObject* ball = Object("ball", {0, 0});
+    Rigidbody2D* body = AddBody(ball);
+    AddCircle(ball, 0.3f);
+    body->SetBodyType(GetParam().type);
+    body->SetVelocity({1.0f, 0.0f});
+    body->AddForce({0.0f, 1.0f}, ForceMode2D::Impulse);
+    StepPhysics(10);
+    EXPECT_EQ(body->bodyType(), GetParam().type);
+    EXPECT_NEAR(body->velocity().x, GetParam().expectedVelocity.x, 1e-4f);
+    EXPECT_NEAR(body->velocity().y, GetParam().expectedVelocity.y, 1e-3f);
+    EXPECT_NEAR(ball->transform()->position().x, GetParam().expectedVelocity.x * 10 * Step(), 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, BodyType,
+                         ::testing::Values(BodyTypeCase{"dynamic",
+                                                        RigidbodyType2D::Dynamic,
+                                                        {1.0f, 1.0f / (kPi * 0.09f) - 9.81f * 0.2f}},
+                                           BodyTypeCase{
+                                               "kinematic", RigidbodyType2D::Kinematic, {1.0f, 0.0f}},
+                                           BodyTypeCase{"static", RigidbodyType2D::Static, {0.0f, 0.0f}}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 class FrozenRotation : public Rigidbodies, public ::testing::WithParamInterface<bool> {};
 
 // A ball sliding along a floor starts rolling through friction, unless its rotation is frozen.
