@@ -120,6 +120,24 @@ TEST_F(Rigidbodies, MovingTheTransformMovesTheBody) {
     EXPECT_EQ(body->velocity(), glm::vec2(1.0f, 0.0f));
 }
 
+// A launcher with a barrel on a child: the barrel's collider rides on the launcher's body, placed
+// through the child's own offset, turn and scale.
+TEST_F(Rigidbodies, ChildColliderSitsOnTheBodyWhereTheChildIs) {
+    GameObject* launcher = Object("launcher", {2, 0});
+    launcher->transform()->SetLocalEulerAngles({0, 0, 90});
+    Rigidbody2D* body = AddBody(launcher, 0.0f);
+    GameObject* barrel = Object("barrel", {1, 0}, 0, launcher->transform());
+    barrel->transform()->SetLocalScale({2, 2, 1});
+    BoxCollider2D* box = AddBox(barrel, {1.0f, 0.25f});
+    box->SetOffset({0.25f, 0.0f});
+    // Centre: (2, 0) + turn90((1, 0) + 2 × (0.25, 0)) = (2, 1.5); 2 long along y, 0.5 wide along x.
+    EXPECT_EQ(Physics2D::OverlapCircle({2.0f, 2.4f}, 0.01f), box);
+    EXPECT_EQ(Physics2D::OverlapCircle({2.2f, 1.5f}, 0.01f), box);
+    EXPECT_EQ(Physics2D::OverlapCircle({2.4f, 1.5f}, 0.01f), nullptr);
+    EXPECT_EQ(box->attachedRigidbody(), body);
+    EXPECT_NEAR(body->mass(), 1.0f, 1e-5f);
+}
+
 TEST_F(Rigidbodies, DynamicBodyUnderAMovingParentWritesItsWorldPositionBack) {
     GameObject* camera = Object("camera", {10, 0});
     GameObject* ball = Object("ball", {1, 0}, 0, camera->transform());
