@@ -1,0 +1,20 @@
+#include "engine/physics/Collider2D.h"
+
+#include "engine/physics/PhysicsSpace.h"
+
+namespace engine {
+
+Collider2D::Collider2D() {
+    PhysicsSpace::Get().Join(*this);
+}
+
+Collider2D::~Collider2D() {
+    if (PhysicsSpace* space = PhysicsSpace::Find(space_)) space->Leave(*this);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    PhysicsSpace* space = PhysicsSpace::Find(space_);
+    return space && gameObject() ? space->BodyOwnerOf(*transform()) : nullptr;
+}
+
+}  // namespace engine

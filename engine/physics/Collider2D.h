@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/physics/PhysicsShape.h"
+#include "engine/physics/ShapeGeometry.h"
+
+class b2Body;
+
+namespace engine {
+
+class PhysicsSpace;
+class Rigidbody2D;
+
+// A 2D outline of its object for contacts and queries, scaled by the transform and moved by `offset`
+// (in the object's own space). It belongs to the nearest Rigidbody2D on its object or its parents, or
+// to a static body of its own when there is none. A disabled collider, or one on an inactive object,
+// takes no part in contacts or queries. A trigger reports overlaps and stops nothing.
+class Collider2D : public Behaviour {
+public:
+    ~Collider2D() override;
+
+    glm::vec2 offset() const { return offset_; }
+    void SetOffset(glm::vec2 offset) { offset_ = offset; }
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
+
+    // The rigid body that carries this collider, or nullptr for a static collider.
+    Rigidbody2D* attachedRigidbody() const;
+
+protected:
+    Collider2D();
+
+    // The outline in the object's own frame, for a transform of world scale `scale`.
+    virtual ShapeGeometry Outline(glm::vec2 scale) const = 0;
+
+private:
+    friend class PhysicsSpace;
+
+    glm::vec2 offset_{0.0f};
+    bool isTrigger_ = false;
+    PhysicsShape shape_;
+    // The body of a collider with no rigid body (made when first needed).
+    b2Body* ownBody_ = nullptr;
+    // The physics space it joined and its place in that space's list.
+    std::uint64_t space_ = 0;
+    std::size_t slot_ = 0;
+};
+
+}  // namespace engine

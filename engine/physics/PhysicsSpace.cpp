@@ -1,0 +1,246 @@
+#include "engine/physics/PhysicsSpace.h"
+
+#include <memory>
+
+#include <box2d/b2_body.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<PhysicsSpace> g_space;
+std::uint64_t g_lastId = 0;
+StaticReset g_reset([] { g_space.reset(); });
+
+b2Vec2 ToB2(glm::vec2 v) {
+    return {v.x, v.y};
+}
+
+glm::vec2 ToGlm(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+template <class T>
+bool IsDestroyed(T& component) {
+    return !Ref<T>(&component);
+}
+
+}  // namespace
+
+PhysicsSpace::PhysicsSpace() : id_(++g_lastId) {}
+
+// Swap-removal from a list whose entries remember their index.
+template <class T>
+void PhysicsSpace::Unlist(std::vector<T*>& list, T& entry) {
+    if (entry.slot_ >= list.size() || list[entry.slot_] != &entry) return;
+    list[entry.slot_] = list.back();
+    list[entry.slot_]->slot_ = entry.slot_;
+    list.pop_back();
+}
+
+PhysicsSpace& PhysicsSpace::Get() {
+    if (!g_space) g_space.reset(new PhysicsSpace());
+    return *g_space;
+}
+
+PhysicsSpace* PhysicsSpace::Find(std::uint64_t id) {
+    return g_space && g_space->id_ == id ? g_space.get() : nullptr;
+}
+
+void PhysicsSpace::Join(Collider2D& collider) {
+    collider.shape_.owner = &collider;
+    world_.AddShape(collider.shape_);
+    collider.space_ = id_;
+    collider.slot_ = colliders_.size();
+    colliders_.push_back(&collider);
+}
+
+void PhysicsSpace::Leave(Collider2D& collider) {
+    world_.RemoveShape(collider.shape_);
+    world_.DestroyBody(collider.ownBody_);
+    collider.ownBody_ = nullptr;
+    Unlist(colliders_, collider);
+}
+
+void PhysicsSpace::Join(Rigidbody2D& rigidbody) {
+    rigidbody.body_ = world_.CreateBody(b2_dynamicBody, glm::vec2(0.0f), 0.0f);
+    rigidbody.space_ = id_;
+    rigidbody.slot_ = bodies_.size();
+    bodies_.push_back(&rigidbody);
+    ownersStale_ = true;
+}
+
+void PhysicsSpace::Leave(Rigidbody2D& rigidbody) {
+    world_.DestroyBody(rigidbody.body_);
+    rigidbody.body_ = nullptr;
+    Unlist(bodies_, rigidbody);
+    ownersStale_ = true;
+}
+
+// A rigid body destroyed at once is still in memory until the end of the frame; its colliders leave
+// it now, as they would once it is freed.
+void PhysicsSpace::DropDestroyedBodies() {
+    for (Rigidbody2D* rigidbody : bodies_) {
+        if (!rigidbody->body_ || !IsDestroyed(*rigidbody)) continue;
+        world_.DestroyBody(rigidbody->body_);
+        rigidbody->body_ = nullptr;
+        ownersStale_ = true;
+    }
+}
+
+void PhysicsSpace::IndexBodyOwners() {
+    if (!ownersStale_) return;
+    bodyOwners_.clear();
+    for (Rigidbody2D* rigidbody : bodies_) {
+        if (rigidbody->body_ && rigidbody->gameObject())
+            bodyOwners_.try_emplace(rigidbody->gameObject(), rigidbody);
+    }
+    ownersStale_ = false;
+}
+
+Rigidbody2D* PhysicsSpace::BodyOwnerOf(const Transform& transform) {
+    IndexBodyOwners();
+    if (bodyOwners_.empty()) return nullptr;
+    for (const Transform* t = &transform; t; t = t->parent()) {
+        const auto found = bodyOwners_.find(t->gameObject());
+        if (found != bodyOwners_.end() && !IsDestroyed(*found->second)) return found->second;
+    }
+    return nullptr;
+}
+
+Collider2D* PhysicsSpace::LiveCollider(std::uint64_t serial) const {
+    const PhysicsShape* shape = world_.FindShape(serial);
+    return shape ? Ref<Collider2D>(shape->owner).Get() : nullptr;
+}
+
+void PhysicsSpace::SyncTransforms() {
+    DropDestroyedBodies();
+    IndexBodyOwners();
+    for (Rigidbody2D* rigidbody : bodies_)
+        SyncBody(*rigidbody);
+    for (Collider2D* collider : colliders_)
+        SyncCollider(*collider);
+    for (Rigidbody2D* rigidbody : bodies_)
+        KeepWeight(*rigidbody);
+}
+
+// Box2D leaves a dynamic body without fixtures weightless (gravity and forces would not move it); it
+// weighs 1 instead until colliders give it a mass.
+void PhysicsSpace::KeepWeight(Rigidbody2D& rigidbody) {
+    b2Body* body = rigidbody.body_;
+    if (!body || body->GetType() != b2_dynamicBody || body->GetMass() > 0.0f) return;
+    b2MassData unit;
+    unit.mass = 1.0f;
+    unit.center.SetZero();
+    unit.I = 0.0f;
+    body->SetMassData(&unit);
+}
+
+// A body follows its transform when something other than the physics moved it (the game, a tween, a
+// moving parent). An unturned transform keeps the body's own angle, which may have gone round.
+void PhysicsSpace::SyncBody(Rigidbody2D& rigidbody) {
+    b2Body* body = rigidbody.body_;
+    const GameObject* object = rigidbody.gameObject();
+    if (!body || !object) return;
+    const bool live = object->activeInHierarchy();
+    if (body->IsEnabled() != live) body->SetEnabled(live);
+    if (!live) return;
+    const Placement2D now = Placement2D::Of(*object->transform());
+    if (now == rigidbody.transformAtSync_) return;
+    const float angle = now.angle == rigidbody.transformAtSync_.angle ? body->GetAngle() : now.angle;
+    if (ToGlm(body->GetPosition()) != now.point || body->GetAngle() != angle)
+        body->SetTransform(ToB2(now.point), angle);
+    rigidbody.transformAtSync_ = now;
+    rigidbody.bodyPositionAtSync_ = now.point;
+    rigidbody.bodyAngleAtSync_ = angle;
+}
+
+void PhysicsSpace::SyncCollider(Collider2D& collider) {
+    const GameObject* object = collider.gameObject();
+    if (!object) return;
+    ShapeSettings wanted = collider.shape_.settings;
+    wanted.live = collider.isActiveAndEnabled();
+    if (wanted.live) {
+        if (Rigidbody2D* owner = BodyOwnerOf(*object->transform())) {
+            wanted.body = owner->body_;
+            wanted.geometry = OutlineOn(collider, *owner);
+        } else {
+            const Placement2D at = Placement2D::Of(*object->transform());
+            wanted.body = OwnBody(collider, at);
+            wanted.geometry = collider.Outline(at.scale);
+        }
+        wanted.layer = object->layer();
+        wanted.isTrigger = collider.isTrigger_;
+    }
+    world_.Apply(collider.shape_, wanted);
+    if (wanted.live && wanted.body != collider.ownBody_ && collider.ownBody_) {
+        world_.DestroyBody(collider.ownBody_);
+        collider.ownBody_ = nullptr;
+    }
+}
+
+// The outline in the frame of the body that carries it: the collider's own object gives it directly,
+// a child's is placed through the transforms in between.
+ShapeGeometry PhysicsSpace::OutlineOn(const Collider2D& collider, const Rigidbody2D& owner) const {
+    if (collider.gameObject() == owner.gameObject())
+        return collider.Outline(Placement2D::Of(*collider.transform()).scale);
+    const Placement2D at = Placement2D::Of(*collider.transform(), collider.offset());
+    ShapeGeometry outline = collider.Outline(at.scale);
+    const b2Transform& frame = owner.body_->GetTransform();
+    outline.center = ToGlm(b2MulT(frame, ToB2(at.point)));
+    outline.angle += at.angle - owner.body_->GetAngle();
+    return outline;
+}
+
+// A collider without a rigid body sits on a static body placed and turned like its object.
+b2Body* PhysicsSpace::OwnBody(Collider2D& collider, const Placement2D& at) {
+    if (!collider.ownBody_) {
+        collider.ownBody_ = world_.CreateBody(b2_staticBody, at.point, at.angle);
+    } else if (ToGlm(collider.ownBody_->GetPosition()) != at.point ||
+               collider.ownBody_->GetAngle() != at.angle) {
+        collider.ownBody_->SetTransform(ToB2(at.point), at.angle);
+    }
+    return collider.ownBody_;
+}
+
+void PhysicsSpace::Simulate(float dt) {
+    SyncTransforms();
+    world_.Step(dt, Physics2D::gravity());
+    for (Rigidbody2D* rigidbody : bodies_)
+        WriteBack(*rigidbody);
+    // Callbacks may add or destroy colliders and run queries, which change the world's lists.
+    const std::vector<ContactEvent> events = world_.events();
+    for (const ContactEvent& event : events) {
+        Deliver(event, true);
+        Deliver(event, false);
+    }
+}
+
+// The body moved in the step: its transform takes the new position (keeping its depth) and the turn.
+void PhysicsSpace::WriteBack(Rigidbody2D& rigidbody) {
+    const b2Body* body = rigidbody.body_;
+    if (!body || !body->IsEnabled() || body->GetType() == b2_staticBody || !rigidbody.gameObject()) return;
+    const glm::vec2 position = ToGlm(body->GetPosition());
+    const float angle = body->GetAngle();
+    if (position == rigidbody.bodyPositionAtSync_ && angle == rigidbody.bodyAngleAtSync_) return;
+    Transform& transform = *rigidbody.transform();
+    transform.SetPosition(glm::vec3(position, transform.position().z));
+    if (angle != rigidbody.bodyAngleAtSync_) {
+        const glm::quat turn =
+            glm::angleAxis(angle - rigidbody.bodyAngleAtSync_, glm::vec3(0.0f, 0.0f, 1.0f));
+        transform.SetRotation(turn * transform.rotation());
+    }
+    rigidbody.transformAtSync_ = Placement2D::Of(transform);
+    rigidbody.bodyPositionAtSync_ = position;
+    rigidbody.bodyAngleAtSync_ = angle;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/ContactEvent.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Placement2D.h"
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+
+// The physics of the running engine: the world, the layer matrix and every collider and rigid body.
+// It brings the world up to date with the scene (transforms, layers, enables, which body carries
+// which collider) before each step and each query, writes moving bodies back to their transforms
+// after a step and then delivers the step's contacts. Made on first use; a fresh engine gets a new one.
+class PhysicsSpace {
+public:
+    static PhysicsSpace& Get();
+    // The current space if it is the one with this id (components ask for the space they joined).
+    static PhysicsSpace* Find(std::uint64_t id);
+    std::uint64_t id() const { return id_; }
+
+    LayerCollisionMatrix& matrix() { return matrix_; }
+    const PhysicsWorld& world() const { return world_; }
+
+    // Components join as they are made (before they know their object) and leave as they go.
+    void Join(Collider2D& collider);
+    void Leave(Collider2D& collider);
+    void Join(Rigidbody2D& rigidbody);
+    void Leave(Rigidbody2D& rigidbody);
+
+    void SyncTransforms();
+    // One fixed step of `dt` seconds: sync, step, write back, contact callbacks.
+    void Simulate(float dt);
+
+    // The nearest live rigid body on the transform's object or its parents.
+    Rigidbody2D* BodyOwnerOf(const Transform& transform);
+    // The collider of a shape in the world, while it is not destroyed.
+    Collider2D* LiveCollider(std::uint64_t serial) const;
+
+private:
+    PhysicsSpace();
+
+    template <class T>
+    static void Unlist(std::vector<T*>& list, T& entry);
+
+    void DropDestroyedBodies();
+    void IndexBodyOwners();
+    void SyncBody(Rigidbody2D& rigidbody);
+    void SyncCollider(Collider2D& collider);
+    ShapeGeometry OutlineOn(const Collider2D& collider, const Rigidbody2D& owner) const;
+    b2Body* OwnBody(Collider2D& collider, const Placement2D& at);
+    static void KeepWeight(Rigidbody2D& rigidbody);
+    void WriteBack(Rigidbody2D& rigidbody);
+    void Deliver(const ContactEvent& event, bool toA);
+
+    std::uint64_t id_;
+    LayerCollisionMatrix matrix_;
+    PhysicsWorld world_{matrix_};
+    std::vector<Collider2D*> colliders_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::unordered_map<const GameObject*, Rigidbody2D*> bodyOwners_;
+    bool ownersStale_ = false;
+};
+
+}  // namespace engine
