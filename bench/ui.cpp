@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/InputSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
@@ -34,7 +34,7 @@ constexpr int kColumns = 5;
 std::vector<Text*> BuildScene(int count, bool outlined) {
     StaticReset::ResetAll();
     Engine::Boot();
-    Engine::AddSystem(std::make_unique<InputSystem>(), 0);
+    InstallInput();
     InstallUi();
     Engine::AddSystem(std::make_unique<RenderSystem>(), 0);
     GameObject* eye = GameObject::Create("Main Camera");

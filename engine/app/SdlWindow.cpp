@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
-#include "engine/app/Input.h"
+#include "engine/input/Input.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Engine.h"

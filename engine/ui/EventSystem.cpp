@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "engine/app/Input.h"
+#include "engine/input/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/StaticState.h"

@@ -19,7 +19,7 @@ void UiSystem::OnInput() {
 }
 
 void InstallUi() {
-    Engine::AddSystem(std::make_unique<UiSystem>(), UiSystem::kOrder);
+    if (!Engine::GetSystem<UiSystem>()) Engine::AddSystem(std::make_unique<UiSystem>(), UiSystem::kOrder);
 }
 
 }  // namespace engine

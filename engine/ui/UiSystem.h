@@ -15,7 +15,7 @@ public:
     void OnInput() override;
 };
 
-// Adds the UI system to the engine.
+// Adds the UI system to the engine (once).
 void InstallUi();
 
 }  // namespace engine

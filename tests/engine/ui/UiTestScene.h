@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Input.h"
-#include "engine/app/InputSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ASSERT_TRUE(FrameCapture::Begin(kWidth, kHeight));
-        Engine::AddSystem(std::make_unique<InputSystem>(), 0);
+        InstallInput();
         InstallUi();
         Engine::AddSystem(std::make_unique<RenderSystem>(), 0);
         GameObject* eye = GameObject::Create("Main Camera");

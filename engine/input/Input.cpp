@@ -1,4 +1,4 @@
-#include "engine/app/Input.h"
+#include "engine/input/Input.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/app/KeyCode.h"
-#include "engine/app/Touch.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
