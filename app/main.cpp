@@ -10,14 +10,18 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/QuitSignals.h"
+#include "engine/app/Screen.h"
 #include "engine/app/SdlWindow.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
+#include "engine/render/FrameCapture.h"
 
 namespace {
 
@@ -29,7 +33,20 @@ struct CommandLine {
     std::optional<unsigned> seed;
     bool verbose = false;
     bool version = false;
+    std::string screenshot;
+    std::string size = "540x960";
 };
+
+// "WxH" with both sides between 16 and 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 std::filesystem::path DefaultDataDir() {
     char* path = SDL_GetPrefPath("Bubbles", "bubbles");
@@ -65,9 +82,23 @@ int RunGame(const CommandLine& options) {
     }
     // A fresh engine resets every static, so the run's settings come after it.
     Engine::Boot();
+    InstallEngineSystems();
     if (!options.assets.empty()) Resources::SetRoot(options.assets);
     if (options.seed) Random::InitState(*options.seed);
     Prefs::Open(Application::persistentDataPath());
+    if (!options.headless) AudioOutput::OpenDevice();  // no device: the game runs silent, with one warning
+
+    if (!options.screenshot.empty()) {
+        int width = 0, height = 0;
+        ParseSize(options.size, width, height);
+        Screen::SetSize(width, height);
+        const int frame = options.frames > 0 ? options.frames : 1;
+        if (!FrameCapture::ScheduleShot(options.screenshot, frame, width, height)) {
+            Engine::Shutdown();
+            Prefs::Close();
+            return 1;
+        }
+    }
 
     int frames = 0;
     if (options.headless) {
@@ -75,10 +106,15 @@ int RunGame(const CommandLine& options) {
     } else {
         frames = SdlWindow::Run({.frames = options.frames});
     }
+    const bool shotMissing = !options.screenshot.empty() && FrameCapture::shotPending();
     Engine::Shutdown();
     Prefs::Close();
     SdlWindow::Close();
     Log("Ran " + std::to_string(frames) + " frames");
+    if (shotMissing) {
+        std::fprintf(stderr, "bubbles: the run ended before the screenshot's frame\n");
+        return 1;
+    }
     return 0;
 }
 
@@ -94,6 +130,14 @@ int main(int argc, char** argv) {
                    "Folder of the player's data (default: the user's data folder)");
     cli.add_option("--assets", options.assets, "Folder of the game's assets")->check(CLI::ExistingDirectory);
     cli.add_option("--seed", options.seed, "Seed of the random generator, for a repeatable run");
+    CLI::Option* headless = cli.get_option("--headless");
+    cli.add_option("--screenshot", options.screenshot, "Draw the last frame (--frames N) into this PNG file")
+        ->needs(headless);
+    cli.add_option("--size", options.size, "Size of the screenshot, WxH (default 540x960)")
+        ->check([](const std::string& text) {
+            int width = 0, height = 0;
+            return ParseSize(text, width, height) ? std::string() : std::string("expected WxH, e.g. 540x960");
+        });
     cli.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     cli.add_flag("--version", options.version, "Print the version and exit");
     try {
@@ -113,7 +157,8 @@ int main(int argc, char** argv) {
     engine::logging::SetConsoleLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     engine::QuitSignals::Install();
     engine::Application::SetHeadless(options.headless);
-    const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     if (!PrepareDataDir(dataDir)) return 1;
 
     const int result = RunGame(options);

@@ -3,6 +3,10 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/input/KeyCode.h"
 
 namespace engine::test {
 
@@ -22,7 +26,20 @@ protected:
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-    // Input injection (pointer presses, moves and releases for the coming frame) goes here.
+    // Pointer input for the coming frame, in screen pixels (origin at the bottom left). A pointer is
+    // the mouse's left button, or with `finger` >= 0 that finger of the touch screen.
+    void PointerDown(glm::vec2 screen, int finger = -1);
+    void PointerMove(glm::vec2 screen, int finger = -1);
+    void PointerUp(glm::vec2 screen, int finger = -1);
+    // Press, one frame, release, one frame.
+    void Click(glm::vec2 screen, int finger = -1);
+    // Press at `from`, move to `to` over `frames` frames, release there, one more frame.
+    void Drag(glm::vec2 from, glm::vec2 to, int frames = 10, int finger = -1);
+    // Key down for one frame, then up for one frame.
+    void PressKey(KeyCode key);
+
+    // Where a world point shows on the screen through the main camera (the point itself without one).
+    static glm::vec2 ToScreen(glm::vec3 world);
 
 private:
     std::filesystem::path dataDir_;
