@@ -27,24 +27,27 @@ namespace fs = std::filesystem;
 constexpr int kWidth = 200;
 constexpr int kHeight = 100;
 
-// A 2 × 2 unit sprite: left column red, right column green (so flips show).
-std::shared_ptr<Sprite> HalvesSprite() {
-    auto texture = std::make_shared<Texture2D>(2, 2);
-    for (int y = 0; y < 2; ++y) {
-        texture->SetPixel(0, y, Color::red());
-        texture->SetPixel(1, y, Color::green());
+// A sprite of 2 × 2 units, 16 pixels a side (the software renderer steps too coarsely through tinier
+// textures), with each pixel column painted by `paint(x)`.
+template <class Paint>
+std::shared_ptr<Sprite> SquareSprite(Paint paint) {
+    constexpr int kSide = 16;
+    auto texture = std::make_shared<Texture2D>(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            texture->SetPixel(x, y, paint(x));
     }
-    return Sprite::Create(texture, Rect(0.f, 0.f, 2.f, 2.f), {0.5f, 0.5f}, 1.f);
+    return Sprite::Create(texture, Rect(0.f, 0.f, kSide, kSide), {0.5f, 0.5f}, kSide / 2.f);
 }
 
-// A white sprite of 2 × 2 units, tinted by the renderer's colour.
+// Tinted by the renderer's colour.
 std::shared_ptr<Sprite> WhiteSprite() {
-    auto texture = std::make_shared<Texture2D>(2, 2);
-    for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 2; ++x)
-            texture->SetPixel(x, y, Color::white());
-    }
-    return Sprite::Create(texture, Rect(0.f, 0.f, 2.f, 2.f), {0.5f, 0.5f}, 1.f);
+    return SquareSprite([](int) { return Color::white(); });
+}
+
+// The left half red, the right half green, so that mirroring shows.
+std::shared_ptr<Sprite> HalvesSprite() {
+    return SquareSprite([](int x) { return x < 8 ? Color::red() : Color::green(); });
 }
 
 void ExpectColorNear(Color actual, Color expected, float tolerance = 3.f / 255.f) {
@@ -161,26 +164,34 @@ TEST_F(RenderSceneTest, AlphaBlends) {
     ExpectColorNear(At(0.f, 0.f), Color(0.5f, 0.f, 0.5f), 4.f / 255.f);
 }
 
-// Mirrored pictures (flips, negative scales) and quarter turns are left out: SDL 2.26's software
-// renderer draws them from a single texel column, while the window's renderers draw them right.
-TEST_F(RenderSceneTest, SpritesTurnWithTheirTransform) {
+TEST_F(RenderSceneTest, FlipsMirrorAboutThePivotAndTurnsFollowTheTransform) {
     struct Case {
         const char* what;
+        bool flipX, flipY;
+        glm::vec3 scale;
         float turn;  // degrees about z
-        Color left, right, top;
+        Color bottomLeft, bottomRight, topLeft;
     };
     const Color red = Color::red(), green = Color::green();
+    const glm::vec3 one(1.f);
     const Case cases[] = {
-        {"as drawn", 0.f, red, green, red},
-        {"a half turn", 180.f, green, red, green},
+        {"as drawn", false, false, one, 0.f, red, green, red},
+        {"flipped in x", true, false, one, 0.f, green, red, green},
+        {"flipped in y, which keeps the halves", false, true, one, 0.f, red, green, red},
+        {"a negative scale mirrors", false, false, {-1.f, 1.f, 1.f}, 0.f, green, red, green},
+        {"a half turn", false, false, one, 180.f, green, red, green},
+        {"a quarter turn puts the left half at the bottom", false, false, one, 90.f, red, red, green},
     };
     SpriteRenderer* halves = Square(Color::white(), {0.f, 0.f, 0.f}, HalvesSprite());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        halves->SetFlipX(c.flipX);
+        halves->SetFlipY(c.flipY);
+        halves->transform()->SetLocalScale(c.scale);
         halves->transform()->SetLocalEulerAngles({0.f, 0.f, c.turn});
-        ExpectColorNear(At(-0.5f, -0.5f), c.left);
-        ExpectColorNear(At(0.5f, -0.5f), c.right);
-        ExpectColorNear(At(-0.5f, 0.5f), c.top);
+        ExpectColorNear(At(-0.5f, -0.5f), c.bottomLeft);
+        ExpectColorNear(At(0.5f, -0.5f), c.bottomRight);
+        ExpectColorNear(At(-0.5f, 0.5f), c.topLeft);
     }
 }
 
