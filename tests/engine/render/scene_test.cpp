@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
+#include "engine/render/GpuTextureCache.h"
+#include "engine/render/RenderHost.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteLibrary.h"
 #include "tests/engine/render/RenderSceneTest.h"
@@ -75,6 +79,39 @@ TEST_F(RenderSceneTest, CameraMapsTheWorldToScreenPixelsFromTheBottomLeft) {
     ExpectColorNear(frame->GetPixel(100, 50), Color::green());
     ExpectColorNear(frame->GetPixel(5, kHeight - 5), Color::blue());  // top left
     ExpectColorNear(frame->GetPixel(5, 5), Color::black());           // bottom left
+    EXPECT_FLOAT_EQ(SpriteLibrary::pixelsPerUnit(), 20.f);            // art follows the drawn scale
+}
+
+// A window of 50 × 100 pixels standing in for the app's: a software renderer on a surface of its own.
+struct FakeWindow {
+    static inline SDL_Surface* surface = nullptr;
+    static inline SDL_Renderer* renderer = nullptr;
+    static SDL_Renderer* Renderer() { return renderer; }
+    static int Width() { return 50; }
+    static int Height() { return 100; }
+};
+
+TEST_F(RenderSceneTest, WithoutACaptureDrawsToTheHostsWindowAndMapsItsScreen) {
+    FakeWindow::surface = SDL_CreateRGBSurfaceWithFormat(0, 50, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    FakeWindow::renderer = SDL_CreateSoftwareRenderer(FakeWindow::surface);
+    ASSERT_NE(FakeWindow::renderer, nullptr);
+    RenderHost::Install({&FakeWindow::Renderer, &FakeWindow::Width, &FakeWindow::Height});
+    FrameCapture::End();
+    Square(Color::green(), {0.f, 0.f, 0.f});
+
+    EXPECT_FLOAT_EQ(camera->aspect(), 0.5f);
+    EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({0.f, 0.f, 0.f}).x, 25.f);
+    EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint({50.f, 100.f, 0.f}).x, 2.5f);
+    StepFrames(1);
+    SDL_RenderFlush(FakeWindow::renderer);
+    const auto window = Texture2D::FromSurface(*FakeWindow::surface);
+    ExpectColorNear(window->GetPixel(25, 50), Color::green());
+    ExpectColorNear(window->GetPixel(2, 2), Color::black());
+
+    RenderHost::Install({});
+    GpuTextureCache::ForgetRenderer(FakeWindow::renderer);
+    SDL_DestroyRenderer(FakeWindow::renderer);
+    SDL_FreeSurface(FakeWindow::surface);
 }
 
 TEST_F(RenderSceneTest, AlphaBlends) {
