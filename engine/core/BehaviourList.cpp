@@ -13,7 +13,8 @@ constexpr auto KeyBefore = [](const auto& a, const auto& b) { return a.key < b.k
 
 int64_t BehaviourList::KeyOf(Behaviour& behaviour) {
     if (behaviour.frameKey_ == 0) {
-        behaviour.frameKey_ = (static_cast<int64_t>(behaviour.ExecutionOrder()) << 32) | behaviour.GetInstanceID();
+        behaviour.frameKey_ =
+            (static_cast<int64_t>(behaviour.ExecutionOrder()) << 32) | behaviour.GetInstanceID();
     }
     return behaviour.frameKey_;
 }
@@ -27,12 +28,14 @@ void BehaviourList::Add(Behaviour& behaviour) {
 void BehaviourList::Remove(Behaviour& behaviour) {
     if (!behaviour.listed_) return;
     behaviour.listed_ = false;
-    auto newcomer = std::find_if(added_.begin(), added_.end(), [&](const Entry& e) { return e.behaviour == &behaviour; });
+    auto newcomer =
+        std::find_if(added_.begin(), added_.end(), [&](const Entry& e) { return e.behaviour == &behaviour; });
     if (newcomer != added_.end()) {
         added_.erase(newcomer);
         return;
     }
-    auto place = std::lower_bound(entries_.begin(), entries_.end(), Entry{behaviour.frameKey_, nullptr}, KeyBefore);
+    auto place =
+        std::lower_bound(entries_.begin(), entries_.end(), Entry{behaviour.frameKey_, nullptr}, KeyBefore);
     if (place != entries_.end() && place->behaviour == &behaviour) {
         place->behaviour = nullptr;
         ++holes_;

@@ -20,13 +20,15 @@ constexpr int kMaxRounds = 64;
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
     Transform* transform = object.transform();
-    for (int i = 0; i < transform->childCount(); ++i) CollectSubtree(*transform->GetChild(i)->gameObject(), out);
+    for (int i = 0; i < transform->childCount(); ++i)
+        CollectSubtree(*transform->GetChild(i)->gameObject(), out);
 }
 
 std::vector<Ref<Behaviour>> BehavioursOf(const std::vector<GameObject*>& objects) {
     std::vector<Ref<Behaviour>> behaviours;
     for (GameObject* object : objects) {
-        for (Behaviour* behaviour : object->GetComponents<Behaviour>()) behaviours.emplace_back(behaviour);
+        for (Behaviour* behaviour : object->GetComponents<Behaviour>())
+            behaviours.emplace_back(behaviour);
     }
     return behaviours;
 }
@@ -113,21 +115,35 @@ void DestroyQueue::DestroyHierarchies(const std::vector<GameObject*>& roots) {
         SendDisableAndDestroy(fresh);
         going.insert(going.end(), fresh.begin(), fresh.end());
     }
-    for (GameObject* object : going) {
-        Transform* parent = object->transform_->parent_;
-        if (!parent || !parent->gameObject()->destroying_) std::erase(object->transform_->Siblings(), object->transform_);
-    }
-    for (GameObject* object : going) Remove(*object);
+    LeaveHierarchy(going);
+    Remove(going);
 }
 
-void DestroyQueue::Remove(GameObject& object) {
-    World& world = World::Get();
-    for (const auto& component : object.components_) {
-        if (component->behaviour_) world.lifecycle.Forget(*component->behaviour_);
-        ObjectTable::Remove(*component);
+void DestroyQueue::LeaveHierarchy(const std::vector<GameObject*>& going) {
+    // Each list of children (or the roots) that loses members is compacted once.
+    std::vector<std::vector<Transform*>*> lists;
+    for (const GameObject* object : going) {
+        const Transform* parent = object->transform_->parent_;
+        if (!parent || !parent->gameObject()->destroying_) lists.push_back(&object->transform_->Siblings());
     }
-    ObjectTable::Remove(object);
-    if (auto released = world.registry.Release(object)) graveyard_.push_back(std::move(released));
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (auto* siblings : lists) {
+        std::erase_if(*siblings, [](const Transform* t) { return t->gameObject()->destroying_; });
+    }
+}
+
+void DestroyQueue::Remove(const std::vector<GameObject*>& going) {
+    World& world = World::Get();
+    for (GameObject* object : going) {
+        for (const auto& component : object->components_) {
+            if (component->behaviour_) world.lifecycle.Forget(*component->behaviour_);
+            ObjectTable::Remove(*component);
+        }
+        ObjectTable::Remove(*object);
+    }
+    for (auto& released : world.registry.Release(going))
+        graveyard_.push_back(std::move(released));
 }
 
 void DestroyQueue::DestroyComponent(Component& component) {
@@ -148,9 +164,13 @@ void DestroyQueue::DestroyComponent(Component& component) {
     auto place = std::find_if(object.components_.begin(), object.components_.end(),
                               [&](const auto& owned) { return owned.get() == &component; });
     if (place == object.components_.end()) return;
-    ObjectTable::Remove(component);
-    graveyard_.push_back(std::move(*place));
+    Bury(std::move(*place));
     object.components_.erase(place);
+}
+
+void DestroyQueue::Bury(std::unique_ptr<Object> object) {
+    ObjectTable::Remove(*object);
+    graveyard_.push_back(std::move(object));
 }
 
 void DestroyQueue::FreeMemory() {

@@ -31,6 +31,9 @@ public:
     void DestroyNow(Object& object);
     // Whole hierarchies at once: OnDisable on all of them, then OnDestroy on all, then removal.
     void DestroyHierarchies(const std::vector<GameObject*>& roots);
+    // An object that left the scene another way (a replaced transform): its Refs read null from now
+    // on, its memory goes with the destroyed objects'.
+    void Bury(std::unique_ptr<Object> object);
     void FreeMemory();
 
 private:
@@ -42,7 +45,9 @@ private:
     void DestroyComponent(Component& component);
     static std::vector<GameObject*> Doomed(const std::vector<Ref<GameObject>>& roots);
     static void SendDisableAndDestroy(const std::vector<GameObject*>& objects);
-    void Remove(GameObject& object);
+    // Out of their parents' lists of children (or the roots), unless the parent goes too.
+    static void LeaveHierarchy(const std::vector<GameObject*>& going);
+    void Remove(const std::vector<GameObject*>& going);
 
     std::vector<Pending> requests_;
     std::vector<Pending> due_;

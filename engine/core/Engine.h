@@ -33,7 +33,8 @@ public:
     // One whole frame that took `unscaledDeltaTime` seconds of real time.
     static void Frame(float unscaledDeltaTime);
 
-    // Systems run by ascending `order` within each hook; equal orders keep the order of adding.
+    // Systems run by ascending `order` within each hook; equal orders keep the order of adding. Boot
+    // starts with none, so they are added after it.
     static EngineSystem* AddSystem(std::unique_ptr<EngineSystem> system, int order);
     template <class T>
     static T* GetSystem();

@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Guard.h"
@@ -81,8 +83,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     transform_ = fresh;
     auto place = std::find_if(components_.begin(), components_.end(),
                               [old](const auto& owned) { return owned.get() == old; });
-    // The old transform's Refs read null from now on.
-    *place = std::move(replacement);
+    detail::World::Get().destroys.Bury(std::exchange(*place, std::move(replacement)));
     return fresh;
 }
 
@@ -136,25 +137,19 @@ void GameObject::SendContact(void (Behaviour::*callback)(Argument*), std::string
 }
 
 void GameObject::SendTriggerMessage2D(ContactPhase phase, Collider2D* other) {
-    switch (phase) {
-        case ContactPhase::Enter:
-            return SendContact(&Behaviour::OnTriggerEnter2D, "OnTriggerEnter2D", other);
-        case ContactPhase::Stay:
-            return SendContact(&Behaviour::OnTriggerStay2D, "OnTriggerStay2D", other);
-        case ContactPhase::Exit:
-            return SendContact(&Behaviour::OnTriggerExit2D, "OnTriggerExit2D", other);
-    }
+    static constexpr std::array kCallbacks{&Behaviour::OnTriggerEnter2D, &Behaviour::OnTriggerStay2D,
+                                           &Behaviour::OnTriggerExit2D};
+    static constexpr std::array<std::string_view, 3> kNames{"OnTriggerEnter2D", "OnTriggerStay2D",
+                                                            "OnTriggerExit2D"};
+    SendContact(kCallbacks[static_cast<size_t>(phase)], kNames[static_cast<size_t>(phase)], other);
 }
 
 void GameObject::SendCollisionMessage2D(ContactPhase phase, Collision2D* collision) {
-    switch (phase) {
-        case ContactPhase::Enter:
-            return SendContact(&Behaviour::OnCollisionEnter2D, "OnCollisionEnter2D", collision);
-        case ContactPhase::Stay:
-            return SendContact(&Behaviour::OnCollisionStay2D, "OnCollisionStay2D", collision);
-        case ContactPhase::Exit:
-            return SendContact(&Behaviour::OnCollisionExit2D, "OnCollisionExit2D", collision);
-    }
+    static constexpr std::array kCallbacks{&Behaviour::OnCollisionEnter2D, &Behaviour::OnCollisionStay2D,
+                                           &Behaviour::OnCollisionExit2D};
+    static constexpr std::array<std::string_view, 3> kNames{"OnCollisionEnter2D", "OnCollisionStay2D",
+                                                            "OnCollisionExit2D"};
+    SendContact(kCallbacks[static_cast<size_t>(phase)], kNames[static_cast<size_t>(phase)], collision);
 }
 
 std::string GameObject::ToString() const {

@@ -100,6 +100,8 @@ private:
     // when `visit` returns false.
     void VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     const GameObject* parentObject() const;
+    template <class T>
+    void AppendComponents(std::vector<T*>& found) const;
     template <class Argument>
     void SendContact(void (Behaviour::*callback)(Argument*), std::string_view name, Argument* argument);
     static void ForEachObject(const std::function<void(const GameObject&)>& visit);
@@ -137,11 +139,16 @@ T* GameObject::GetComponent() const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponents() const {
-    std::vector<T*> found;
+void GameObject::AppendComponents(std::vector<T*>& found) const {
     for (const auto& component : components_) {
         if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
     }
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    AppendComponents(found);
     return found;
 }
 
@@ -159,8 +166,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     VisitSubtree(includeInactive, [&found](const GameObject& object) {
-        for (T* match : object.GetComponents<T>())
-            found.push_back(match);
+        object.AppendComponents(found);
         return true;
     });
     return found;
@@ -201,8 +207,7 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
     GameObject::ForEachObject([&](const GameObject& object) {
         if (!includeInactive && !object.activeInHierarchy()) return;
-        for (T* match : object.GetComponents<T>())
-            found.push_back(match);
+        object.AppendComponents(found);
     });
     return found;
 }

@@ -41,9 +41,10 @@ public:
     // throws MissingReference.
     static GameObject* Instantiate(const Template* original);
     static GameObject* Instantiate(const Template* original, Transform* parent);
-    static GameObject* Instantiate(const Template* original, const glm::vec3& position, const glm::quat& rotation);
-    static GameObject* Instantiate(const Template* original, const glm::vec3& position, const glm::quat& rotation,
-                                   Transform* parent);
+    static GameObject* Instantiate(const Template* original, const glm::vec3& position,
+                                   const glm::quat& rotation);
+    static GameObject* Instantiate(const Template* original, const glm::vec3& position,
+                                   const glm::quat& rotation, Transform* parent);
 
     // Destroys a game object (with its children) or a component at the end of the frame, or once
     // `delay` seconds of game time have passed. Until then it is still found, counted and readable;
@@ -53,7 +54,9 @@ public:
     static void Destroy(const Ref<T>& object, float delay = 0.0f);
     // Destroys at once (OnDisable, OnDestroy, then its Refs read null).
     static void DestroyImmediate(Object* object);
-    // Keeps the object's root hierarchy alive across scene loads.
+    // Keeps the object's root hierarchy alive across scene loads (a child marks its root). An object
+    // whose destroy is pending is not kept. A kept root that is put under another object follows that
+    // object's root from then on.
     static void DontDestroyOnLoad(Object* object);
 
     // Components of type T in the scene, in creation order of their objects (active objects only

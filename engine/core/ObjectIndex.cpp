@@ -7,7 +7,9 @@
 namespace engine::detail {
 namespace {
 
-bool CreatedBefore(const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); }
+bool CreatedBefore(const GameObject* a, const GameObject* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+}
 
 }  // namespace
 
@@ -25,6 +27,13 @@ void ObjectIndex::Erase(std::string_view key, GameObject* object) {
     auto place = std::lower_bound(members.begin(), members.end(), object, CreatedBefore);
     if (place != members.end() && *place == object) members.erase(place);
     if (members.empty()) groups_.erase(group);
+}
+
+void ObjectIndex::EraseIf(std::string_view key, const std::function<bool(const GameObject*)>& leaves) {
+    auto group = groups_.find(key);
+    if (group == groups_.end()) return;
+    std::erase_if(group->second, leaves);
+    if (group->second.empty()) groups_.erase(group);
 }
 
 const std::vector<GameObject*>* ObjectIndex::Find(std::string_view key) const {

@@ -17,6 +17,8 @@ class ObjectIndex {
 public:
     void Insert(std::string_view key, GameObject* object);
     void Erase(std::string_view key, GameObject* object);
+    // Takes out of the group for `key` every member that `leaves` picks.
+    void EraseIf(std::string_view key, const std::function<bool(const GameObject*)>& leaves);
     // The group for `key`, or nullptr when there is none.
     const std::vector<GameObject*>* Find(std::string_view key) const;
 

@@ -34,8 +34,8 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : index_(other.index_), serial_(other.serial_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : index_(other.index_), serial_(other.serial_) {}
 
     // The object, or nullptr once it is gone.
     T* Get() const { return static_cast<T*>(detail::ObjectTable::Lookup(index_, serial_)); }

@@ -8,6 +8,10 @@
 namespace engine::detail {
 namespace {
 
+bool CreatedBefore(const GameObject* a, const GameObject* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+
 // Whether the parents of `object`, nearest first, are named like the parts of `parents` read from
 // the end ("A/B" for an object under B under A). With `rooted`, the last of them must be a root.
 bool ParentsMatch(const GameObject& object, std::string_view parents, bool rooted) {
@@ -23,6 +27,17 @@ bool ParentsMatch(const GameObject& object, std::string_view parents, bool roote
 }
 
 }  // namespace
+
+// Each name (or tag) of the objects once.
+std::vector<std::string_view> Registry::DistinctKeys(const std::vector<GameObject*>& objects,
+                                                     std::string GameObject::*key) {
+    std::vector<std::string_view> keys;
+    for (const GameObject* object : objects)
+        keys.push_back(object->*key);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
 
 Registry::~Registry() {
     // Children before parents is not needed: objects do not touch each other when freed.
@@ -44,15 +59,25 @@ GameObject* Registry::CreateGameObject(std::string name) {
     return object;
 }
 
-std::unique_ptr<GameObject> Registry::Release(GameObject& object) {
-    names_.Erase(object.name_, &object);
-    tags_.Erase(object.tag_, &object);
-    auto place = std::lower_bound(objects_.begin(), objects_.end(), &object, [](const auto& owned, GameObject* key) {
-        return owned->GetInstanceID() < key->GetInstanceID();
-    });
-    if (place == objects_.end() || place->get() != &object) return nullptr;
-    std::unique_ptr<GameObject> released = std::move(*place);
-    objects_.erase(place);
+std::vector<std::unique_ptr<GameObject>> Registry::Release(std::vector<GameObject*> going) {
+    std::sort(going.begin(), going.end(), CreatedBefore);
+    const auto isGoing = [&going](const GameObject* object) {
+        return std::binary_search(going.begin(), going.end(), object, CreatedBefore);
+    };
+    for (std::string_view name : DistinctKeys(going, &GameObject::name_))
+        names_.EraseIf(name, isGoing);
+    for (std::string_view tag : DistinctKeys(going, &GameObject::tag_))
+        tags_.EraseIf(tag, isGoing);
+    std::vector<std::unique_ptr<GameObject>> released;
+    size_t kept = 0;
+    for (auto& owned : objects_) {
+        if (isGoing(owned.get())) {
+            released.push_back(std::move(owned));
+        } else {
+            objects_[kept++] = std::move(owned);
+        }
+    }
+    objects_.resize(kept);
     return released;
 }
 
@@ -73,7 +98,8 @@ GameObject* Registry::FindActive(std::string_view nameOrPath) const {
     if (rooted) nameOrPath.remove_prefix(1);
     const size_t slash = nameOrPath.rfind('/');
     const std::string_view name = slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1);
-    const std::string_view parents = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(0, slash);
+    const std::string_view parents =
+        slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(0, slash);
     if (name.empty()) return nullptr;
     const auto* named = names_.Find(name);
     if (!named) return nullptr;

@@ -25,8 +25,8 @@ public:
 
     // A new active root object with its Transform, at the end of the roots.
     GameObject* CreateGameObject(std::string name);
-    // Takes the object out of every list and index (not out of the hierarchy) and hands it over.
-    std::unique_ptr<GameObject> Release(GameObject& object);
+    // Takes the objects out of every list and index (not out of the hierarchy) and hands them over.
+    std::vector<std::unique_ptr<GameObject>> Release(std::vector<GameObject*> going);
 
     // In creation order.
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -41,6 +41,9 @@ public:
     std::vector<GameObject*> FindAllActiveWithTag(std::string_view tag) const;
 
 private:
+    static std::vector<std::string_view> DistinctKeys(const std::vector<GameObject*>& objects,
+                                                      std::string GameObject::*key);
+
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     ObjectIndex names_;

@@ -30,23 +30,51 @@ struct Clocks {
 Clocks g_clocks;
 StaticReset g_reset([] { g_clocks = Clocks{}; });
 
-bool IsUsable(float seconds) { return std::isfinite(seconds) && seconds > 0.0f; }
+bool IsUsable(float seconds) {
+    return std::isfinite(seconds) && seconds > 0.0f;
+}
 
 }  // namespace
 
-float Time::deltaTime() { return g_clocks.inFixedStep ? g_clocks.fixedDeltaTime : g_clocks.deltaTime; }
-float Time::unscaledDeltaTime() { return g_clocks.unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(timeAsDouble()); }
-double Time::timeAsDouble() { return g_clocks.inFixedStep ? g_clocks.fixedTime : g_clocks.time; }
-float Time::unscaledTime() { return static_cast<float>(g_clocks.unscaledTime); }
-double Time::unscaledTimeAsDouble() { return g_clocks.unscaledTime; }
-float Time::realtimeSinceStartup() { return static_cast<float>(g_clocks.realtime); }
-float Time::fixedDeltaTime() { return g_clocks.fixedDeltaTime; }
-float Time::fixedTime() { return static_cast<float>(g_clocks.fixedTime); }
-float Time::timeScale() { return g_clocks.timeScale; }
-int Time::frameCount() { return g_clocks.frameCount; }
-float Time::maximumDeltaTime() { return g_clocks.maximumDeltaTime; }
-bool Time::inFixedStep() { return g_clocks.inFixedStep; }
+float Time::deltaTime() {
+    return g_clocks.inFixedStep ? g_clocks.fixedDeltaTime : g_clocks.deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return g_clocks.unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(timeAsDouble());
+}
+double Time::timeAsDouble() {
+    return g_clocks.inFixedStep ? g_clocks.fixedTime : g_clocks.time;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(g_clocks.unscaledTime);
+}
+double Time::unscaledTimeAsDouble() {
+    return g_clocks.unscaledTime;
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(g_clocks.realtime);
+}
+float Time::fixedDeltaTime() {
+    return g_clocks.fixedDeltaTime;
+}
+float Time::fixedTime() {
+    return static_cast<float>(g_clocks.fixedTime);
+}
+float Time::timeScale() {
+    return g_clocks.timeScale;
+}
+int Time::frameCount() {
+    return g_clocks.frameCount;
+}
+float Time::maximumDeltaTime() {
+    return g_clocks.maximumDeltaTime;
+}
+bool Time::inFixedStep() {
+    return g_clocks.inFixedStep;
+}
 
 void Time::SetFixedDeltaTime(float seconds) {
     if (!IsUsable(seconds)) {
@@ -91,6 +119,8 @@ bool Time::EnterNextFixedStep() {
     return true;
 }
 
-void Time::LeaveFixedStep() { g_clocks.inFixedStep = false; }
+void Time::LeaveFixedStep() {
+    g_clocks.inFixedStep = false;
+}
 
 }  // namespace engine
