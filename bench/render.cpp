@@ -1,18 +1,51 @@
 // Frame time of a crowded field drawn with the software renderer (the frame capture's): 2,000 sprites
 // from one texture at 540 × 960, sorted, batched and rasterised. The sprite is drawn at the scale it was
-// rasterised for (48 pixels, half a unit), as the sprite library does; the second figure tints every
-// sprite, which takes the blitters' slower path.
+// rasterised for (48 pixels, half a unit), as the sprite library does.
+//  - BM_SoftwareFrame fills a draw list by hand; its second figure tints every sprite, which takes the
+//    blitters' slower path.
+//  - BM_EngineFrame2000Sprites and BM_Draw2000Sprites go through the whole path: 2,000 sprite renderers
+//    drawn by the render system through the main camera, in a whole engine frame and in the drawing
+//    alone. Both count the heap allocations of a steady frame (the drawing should make none).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// Counts every allocation of the program; the blocks come from malloc and go back through free. Kept
+// out of line so that the compiler does not pair the two across a call site.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size ? size : 1)) return block;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+    std::free(block);
+}
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
 
 namespace {
 
@@ -80,5 +113,59 @@ BENCHMARK(BM_SoftwareFrame)
     ->Args({2000, 0})
     ->Args({2000, 1})
     ->Unit(benchmark::kMillisecond);
+
+constexpr int kSceneSprites = 2000;
+
+// A booted engine with the render system, a main camera (half-height 5) and the crowd of sprites in a
+// grid of 40 columns, each with its own sorting order.
+RenderSystem* BuildScene() {
+    Engine::Boot();
+    auto* system = static_cast<RenderSystem*>(Engine::AddSystem(std::make_unique<RenderSystem>(), 0));
+    FrameCapture::Begin(kWidth, kHeight);
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetPosition({0.f, 0.f, -10.f});
+    camera->AddComponent<Camera>();
+    const std::shared_ptr<Sprite> sprite =
+        Sprite::Create(BubbleTexture(), Rect(0, 0, 48, 48), {0.5f, 0.5f}, 96.f);
+    for (int i = 0; i < kSceneSprites; ++i) {
+        GameObject* bubble = GameObject::Create("bubble");
+        bubble->transform()->SetPosition(
+            {-2.5f + static_cast<float>(i % 40) * 0.125f, -4.5f + static_cast<float>(i / 40) * 0.18f, 0.f});
+        auto* renderer = bubble->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetSortingOrder(i % 7);
+    }
+    return system;
+}
+
+template <class Frame>
+void Measure(benchmark::State& state, Frame frame) {
+    RenderSystem* system = BuildScene();
+    if (!FrameCapture::active()) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    frame(*system);  // the first frame fills the buffers and uploads the texture
+    const long before = g_allocations.load();
+    for (auto _ : state)
+        frame(*system);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["batches"] = system->lastFrame().batchCount();
+    Engine::Shutdown();
+}
+
+void BM_EngineFrame2000Sprites(benchmark::State& state) {
+    Measure(state, [](RenderSystem&) { Engine::Frame(1.f / 60.f); });
+}
+BENCHMARK(BM_EngineFrame2000Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_Draw2000Sprites(benchmark::State& state) {
+    Measure(state, [](RenderSystem& system) { system.OnDraw(); });
+}
+BENCHMARK(BM_Draw2000Sprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace

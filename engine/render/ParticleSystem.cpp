@@ -37,7 +37,7 @@ const Texture2D& Dot() {
 
 ParticleSystem::ParticleSystem() : random_(static_cast<std::uint32_t>(GetInstanceID()) + 1u) {}
 
-void ParticleSystem::Awake() {
+void ParticleSystem::Start() {
     if (settings_.playOnAwake) Play();
 }
 

@@ -63,7 +63,8 @@ public:
     void Draw(DrawList& list) override;
 
 protected:
-    void Awake() override;
+    // Plays when `playOnAwake` is set: at its first frame, so that the code creating it sets it up first.
+    void Start() override;
     void Update() override;
 
 private:

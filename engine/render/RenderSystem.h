@@ -12,10 +12,12 @@ namespace engine {
 // asks every enabled renderer on an active object (see Renderer) to add its geometry through the
 // camera's view, then sorts and draws it. The target is the frame capture's software renderer while a
 // capture is on, else the host's window renderer; with neither (a headless run) nothing is drawn. Then
-// a scheduled screenshot counts the frame (FrameCapture::ScheduleShot). SVG art
-// follows the camera's scale on the target (SpriteLibrary::SetPixelsPerUnit).
+// a scheduled screenshot counts the frame (FrameCapture::ScheduleShot). SVG art follows the camera's
+// scale on the target (SpriteLibrary::SetPixelsPerUnit).
 //
-// A steady frame allocates nothing: the draw list keeps its buffers.
+// Whatever else should appear in the frame (UI canvases, skeletal poses) derives from Renderer, so it
+// sorts with the sprites by sorting layer and order. Drawing a steady frame allocates nothing: the
+// draw list and the renderers keep their buffers.
 class RenderSystem : public EngineSystem {
 public:
     // Installs `host` (see RenderHost) for as long as the system lives.

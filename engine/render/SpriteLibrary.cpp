@@ -20,6 +20,7 @@ namespace {
 constexpr float kArtPixelsPerUnit = 100.f;  // the scale an SVG's own size is drawn at
 constexpr float kRescaleTolerance = 0.05f;  // relative change of scale that asks for a new rasterisation
 constexpr int kMaxRasterSide = 4096;
+constexpr std::string_view kSpriteFolder = "Sprites";  // under the asset root
 
 struct SvgArt {
     std::vector<std::uint8_t> document;
@@ -125,13 +126,14 @@ std::optional<Entry> LoadPng(std::string_view path, const std::filesystem::path&
 
 Entry Load(std::string_view path) {
     if (Resources::IsSafePath(path)) {
-        if (auto svg = Resources::Find(path, ".svg")) {
+        const std::string underSprites = std::string(kSpriteFolder) + "/" + std::string(path);
+        if (auto svg = Resources::Find(underSprites, ".svg")) {
             if (auto entry = LoadSvg(path, *svg)) return std::move(*entry);
-        } else if (auto png = Resources::Find(path, ".png")) {
+        } else if (auto png = Resources::Find(underSprites, ".png")) {
             if (auto entry = LoadPng(path, *png)) return std::move(*entry);
         } else {
             LogWarning("Sprite not found: \"" + std::string(path) + "\" (no .svg or .png under " +
-                       Resources::Root().string() + ")");
+                       (Resources::Root() / kSpriteFolder).string() + ")");
         }
     } else {
         LogWarning("Sprite not found: \"" + std::string(path) + "\" is not a path inside the asset folder");

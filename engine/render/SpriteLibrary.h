@@ -7,7 +7,7 @@ namespace engine {
 
 class Sprite;
 
-// The game's pictures by resource path ("Background/map_01" is assets/Background/map_01.svg, else
+// The game's pictures by resource path ("Background/map_01" is assets/Sprites/Background/map_01.svg, else
 // .png). SVG art is rasterised at the scale the screen shows it at: its own size (width and height)
 // is its size at 100 pixels per world unit, and it is drawn with as many pixels per unit as the main
 // camera puts on the screen, rasterised again whenever that changes noticeably. PNG art keeps its

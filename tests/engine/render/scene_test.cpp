@@ -1,99 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
-#include "engine/render/Camera.h"
-#include "engine/render/FrameCapture.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/GpuTextureCache.h"
+#include "engine/render/RenderHost.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/SpriteRenderer.h"
-#include "tests/support/EngineTest.h"
+#include "tests/engine/render/RenderSceneTest.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kWidth = 200;
-constexpr int kHeight = 100;
-
-// A 2 × 2 unit sprite: left column red, right column green (so flips show).
-std::shared_ptr<Sprite> HalvesSprite() {
-    auto texture = std::make_shared<Texture2D>(2, 2);
-    for (int y = 0; y < 2; ++y) {
-        texture->SetPixel(0, y, Color::red());
-        texture->SetPixel(1, y, Color::green());
-    }
-    return Sprite::Create(texture, Rect(0.f, 0.f, 2.f, 2.f), {0.5f, 0.5f}, 1.f);
-}
-
-// A white sprite of 2 × 2 units, tinted by the renderer's colour.
-std::shared_ptr<Sprite> WhiteSprite() {
-    auto texture = std::make_shared<Texture2D>(2, 2);
-    for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 2; ++x)
-            texture->SetPixel(x, y, Color::white());
-    }
-    return Sprite::Create(texture, Rect(0.f, 0.f, 2.f, 2.f), {0.5f, 0.5f}, 1.f);
-}
-
-void ExpectColorNear(Color actual, Color expected, float tolerance = 3.f / 255.f) {
-    EXPECT_NEAR(actual.r, expected.r, tolerance);
-    EXPECT_NEAR(actual.g, expected.g, tolerance);
-    EXPECT_NEAR(actual.b, expected.b, tolerance);
-}
-
-// A 200 × 100 capture through a main camera at z −10 with a half-height of 5 (10 pixels per unit):
-// the world from x −10 to 10 and y −5 to 5, on black.
-class RenderSceneTest : public test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Engine::AddSystem(std::make_unique<RenderSystem>(), 0);
-        ASSERT_TRUE(FrameCapture::Begin(kWidth, kHeight));
-        camera = MakeCamera("Main Camera", "MainCamera");
-    }
-
-    Camera* MakeCamera(std::string name, std::string tag) {
-        GameObject* object = GameObject::Create(std::move(name));
-        object->SetTag(std::move(tag));
-        object->transform()->SetPosition({0.f, 0.f, -10.f});
-        auto* made = object->AddComponent<Camera>();
-        made->SetBackgroundColor(Color::black());
-        return made;
-    }
-
-    SpriteRenderer* Square(Color color, glm::vec3 position, std::shared_ptr<Sprite> sprite = WhiteSprite()) {
-        GameObject* object = GameObject::Create("square");
-        object->transform()->SetPosition(position);
-        auto* renderer = object->AddComponent<SpriteRenderer>();
-        renderer->SetSprite(std::move(sprite));
-        renderer->SetColor(color);
-        return renderer;
-    }
-
-    // Draws a frame and reads the colour at a world point through the main camera.
-    Color At(float x, float y) {
-        StepFrames(1);
-        return Pixel(FrameCapture::Read(), Camera::main()->WorldToScreenPoint({x, y, 0.f}));
-    }
-
-    static Color Pixel(const std::shared_ptr<Texture2D>& frame, glm::vec3 screen) {
-        return frame->GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    }
-
-    Camera* camera = nullptr;
-};
 
 TEST_F(RenderSceneTest, DrawsByLayerThenOrderThenDistanceToTheCamera) {
     SortingLayers::Add("Front");
@@ -153,6 +79,39 @@ TEST_F(RenderSceneTest, CameraMapsTheWorldToScreenPixelsFromTheBottomLeft) {
     ExpectColorNear(frame->GetPixel(100, 50), Color::green());
     ExpectColorNear(frame->GetPixel(5, kHeight - 5), Color::blue());  // top left
     ExpectColorNear(frame->GetPixel(5, 5), Color::black());           // bottom left
+    EXPECT_FLOAT_EQ(SpriteLibrary::pixelsPerUnit(), 20.f);            // art follows the drawn scale
+}
+
+// A window of 50 × 100 pixels standing in for the app's: a software renderer on a surface of its own.
+struct FakeWindow {
+    static inline SDL_Surface* surface = nullptr;
+    static inline SDL_Renderer* renderer = nullptr;
+    static SDL_Renderer* Renderer() { return renderer; }
+    static int Width() { return 50; }
+    static int Height() { return 100; }
+};
+
+TEST_F(RenderSceneTest, WithoutACaptureDrawsToTheHostsWindowAndMapsItsScreen) {
+    FakeWindow::surface = SDL_CreateRGBSurfaceWithFormat(0, 50, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    FakeWindow::renderer = SDL_CreateSoftwareRenderer(FakeWindow::surface);
+    ASSERT_NE(FakeWindow::renderer, nullptr);
+    RenderHost::Install({&FakeWindow::Renderer, &FakeWindow::Width, &FakeWindow::Height});
+    FrameCapture::End();
+    Square(Color::green(), {0.f, 0.f, 0.f});
+
+    EXPECT_FLOAT_EQ(camera->aspect(), 0.5f);
+    EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({0.f, 0.f, 0.f}).x, 25.f);
+    EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint({50.f, 100.f, 0.f}).x, 2.5f);
+    StepFrames(1);
+    SDL_RenderFlush(FakeWindow::renderer);
+    const auto window = Texture2D::FromSurface(*FakeWindow::surface);
+    ExpectColorNear(window->GetPixel(25, 50), Color::green());
+    ExpectColorNear(window->GetPixel(2, 2), Color::black());
+
+    RenderHost::Install({});
+    GpuTextureCache::ForgetRenderer(FakeWindow::renderer);
+    SDL_DestroyRenderer(FakeWindow::renderer);
+    SDL_FreeSurface(FakeWindow::surface);
 }
 
 TEST_F(RenderSceneTest, AlphaBlends) {
@@ -161,26 +120,34 @@ TEST_F(RenderSceneTest, AlphaBlends) {
     ExpectColorNear(At(0.f, 0.f), Color(0.5f, 0.f, 0.5f), 4.f / 255.f);
 }
 
-// Mirrored pictures (flips, negative scales) and quarter turns are left out: SDL 2.26's software
-// renderer draws them from a single texel column, while the window's renderers draw them right.
-TEST_F(RenderSceneTest, SpritesTurnWithTheirTransform) {
+TEST_F(RenderSceneTest, FlipsMirrorAboutThePivotAndTurnsFollowTheTransform) {
     struct Case {
         const char* what;
+        bool flipX, flipY;
+        glm::vec3 scale;
         float turn;  // degrees about z
-        Color left, right, top;
+        Color bottomLeft, bottomRight, topLeft;
     };
     const Color red = Color::red(), green = Color::green();
+    const glm::vec3 one(1.f);
     const Case cases[] = {
-        {"as drawn", 0.f, red, green, red},
-        {"a half turn", 180.f, green, red, green},
+        {"as drawn", false, false, one, 0.f, red, green, red},
+        {"flipped in x", true, false, one, 0.f, green, red, green},
+        {"flipped in y, which keeps the halves", false, true, one, 0.f, red, green, red},
+        {"a negative scale mirrors", false, false, {-1.f, 1.f, 1.f}, 0.f, green, red, green},
+        {"a half turn", false, false, one, 180.f, green, red, green},
+        {"a quarter turn puts the left half at the bottom", false, false, one, 90.f, red, red, green},
     };
     SpriteRenderer* halves = Square(Color::white(), {0.f, 0.f, 0.f}, HalvesSprite());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        halves->SetFlipX(c.flipX);
+        halves->SetFlipY(c.flipY);
+        halves->transform()->SetLocalScale(c.scale);
         halves->transform()->SetLocalEulerAngles({0.f, 0.f, c.turn});
-        ExpectColorNear(At(-0.5f, -0.5f), c.left);
-        ExpectColorNear(At(0.5f, -0.5f), c.right);
-        ExpectColorNear(At(-0.5f, 0.5f), c.top);
+        ExpectColorNear(At(-0.5f, -0.5f), c.bottomLeft);
+        ExpectColorNear(At(0.5f, -0.5f), c.bottomRight);
+        ExpectColorNear(At(-0.5f, 0.5f), c.topLeft);
     }
 }
 

@@ -47,9 +47,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
+    // A file of the sprite folder.
     void Write(const std::string& path, const std::string& text) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path, std::ios::binary) << text;
+        const fs::path file = root / "Sprites" / path;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
     }
 
     fs::path root;
