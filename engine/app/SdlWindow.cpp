@@ -5,11 +5,12 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
-#include "engine/input/Input.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/GpuTextureCache.h"
 
 namespace engine {
 namespace {
@@ -202,7 +203,10 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
 }
 
 void SdlWindow::Close() {
-    if (g_window.renderer) SDL_DestroyRenderer(g_window.renderer);
+    if (g_window.renderer) {
+        GpuTextureCache::ForgetRenderer(g_window.renderer);
+        SDL_DestroyRenderer(g_window.renderer);
+    }
     if (g_window.window) SDL_DestroyWindow(g_window.window);
     if (g_window.window || g_window.renderer) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     g_window.renderer = nullptr;

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Template.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace engine {
 
@@ -35,6 +40,10 @@ public:
     static Template* RegisterTemplate(std::string path, Template original);
     // The template registered at `path`; nullptr (and an error in the log) when there is none.
     static Template* LoadTemplate(std::string_view path);
+
+    // The sprite at assets/Sprites/<path>.svg (or .png), drawn at the scale the screen needs; a missing
+    // one logs once and gives a visible placeholder. (Defined by the render module.)
+    static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
 
     // Forgets the asset root (the next Root() looks again).
     static void Reset();
