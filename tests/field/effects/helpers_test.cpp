@@ -4,8 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/io/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "field/BubblePositionTest.h"
 #include "field/CloneExtensions.h"
+#include "field/LevelBackground.h"
 #include "field/NullFilterExtensions.h"
 #include "tests/support/EngineTest.h"
 
@@ -53,6 +56,21 @@ TEST_F(HelpersTest, PositionCheckLogsTheOffsetAndTheAngleBetweenThePositions) {
     engine::logging::Capture log;
     StepFrames(1);
     EXPECT_TRUE(log.Contains("A -> B: offset (-1, 2, 0), angle 90")) << log.entries().size();
+}
+
+TEST_F(HelpersTest, LevelBackgroundShowsTheNamedBackgroundSprite) {
+    GameObject* object = GameObject::Create("Background");
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    auto* background = object->AddComponent<LevelBackground>();
+    background->imageName = "level_3";
+    background->LoadImage();
+    EXPECT_EQ(renderer->sprite(), engine::Resources::LoadSprite("Background/level_3"));
+
+    engine::logging::Capture log;
+    auto* bare = GameObject::Create("Bare")->AddComponent<LevelBackground>();
+    bare->imageName = "level_3";
+    bare->LoadImage();
+    EXPECT_TRUE(log.Contains("no sprite renderer", engine::LogLevel::Warning));
 }
 
 }  // namespace
