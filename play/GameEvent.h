@@ -74,6 +74,7 @@ private:
     // The win sequence and its steps.
     engine::Routine WinSequence();
     void DropFieldBubbles(engine::Transform* meshesBalls);
+    void DropLeftFieldBubbles(const engine::GameObject& fieldBalls);
     void DropAll(const std::vector<engine::Ref<Ball>>& balls);
     static Square* SecondLauncherSlot(const mainscript& controller);
     void SendUpLauncherBubble(const mainscript& controller, Square& slot, const engine::Ref<Ball>& ball);

@@ -74,6 +74,14 @@ void GameEvent::DropFieldBubbles(engine::Transform* meshesBalls) {
     }
 }
 
+void GameEvent::DropLeftFieldBubbles(const GameObject& fieldBalls) {
+    balls_.clear();
+    for (Ball* ball : fieldBalls.GetComponentsInChildren<Ball>())
+        balls_.emplace_back(ball);
+    DropAll(balls_);
+    scoreCounter_ = 0;
+}
+
 void GameEvent::DropAll(const std::vector<engine::Ref<Ball>>& balls) {
     for (const engine::Ref<Ball>& ball : balls) {
         if (!ball) continue;
@@ -147,11 +155,7 @@ Routine GameEvent::WinSequence() {
 
     GameObject* fieldBalls = FindRequired("-Ball");
     if (!fieldBalls) co_return;
-    balls_.clear();
-    for (Ball* ball : fieldBalls->GetComponentsInChildren<Ball>())
-        balls_.emplace_back(ball);
-    DropAll(balls_);
-    scoreCounter_ = 0;
+    DropLeftFieldBubbles(*fieldBalls);
 
     const engine::Ref<mainscript> controller = mainscript::Instance();
     if (!controller) {
@@ -171,19 +175,21 @@ Routine GameEvent::WinSequence() {
     DropAll(balls_);
 
     const float fieldWaitStart = engine::Time::time();
-    bool gaveUp = false;
-    while (AnyObjectTagged("Ball") && !(gaveUp = GaveUpWaiting(fieldWaitStart, "the field's bubbles"))) {
+    while (AnyObjectTagged("Ball")) {
+        if (GaveUpWaiting(fieldWaitStart, "the field's bubbles")) {
+            StoreWinResult(*controller, *levelCleared);
+            co_return;
+        }
         co_await WaitSeconds(0.1f);
         PushOutLeftBubbles();
     }
-    if (!gaveUp) {
-        co_await WaitSeconds(0.5f);
-        GameObject* rotating = FindRequired("-Rotating");
-        if (!rotating) co_return;
-        const engine::Ref<engine::Transform> rotatingParent = rotating->transform();
-        const float rotatingWaitStart = engine::Time::time();
-        while (rotatingParent->childCount() > 0 && !GaveUpWaiting(rotatingWaitStart, "\"-Rotating\""))
-            co_await WaitSeconds(0.1f);
-    }
+    co_await WaitSeconds(0.5f);
+
+    GameObject* rotating = FindRequired("-Rotating");
+    if (!rotating) co_return;
+    const engine::Ref<engine::Transform> rotatingParent = rotating->transform();
+    const float rotatingWaitStart = engine::Time::time();
+    while (rotatingParent->childCount() > 0 && !GaveUpWaiting(rotatingWaitStart, "\"-Rotating\""))
+        co_await WaitSeconds(0.1f);
     StoreWinResult(*controller, *levelCleared);
 }
