@@ -30,7 +30,7 @@ public:
     void CheckAimBoost();
     // Empties the cell and destroys the bubble it held.
     void destroy();
-    // Tags the cell "Fixed" when its object's name names orange, red or yellow.
+    // Tags the bubble "Fixed" when its object's name names orange, red or yellow.
     void setColorTag(Ball* ball);
 
     int row = 0;

@@ -112,14 +112,17 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine StartLevel();
-    engine::Routine getBallsForMesh();
+    void PrepareRoundField();
+    engine::Routine BindBallsToCells();
     Square* CreateSquare(int row, int col, bool worldSpace);
-    glm::vec3 CellOffset(int row, int col) const;
+    // Where the cell of (row, col) lies, from the builder's own position.
+    glm::vec3 CellPosition(int row, int col) const;
     std::vector<Square*> Ring(Square* square) const;
-    bool IsRound() const;
+    static bool IsRound();
+    BallColor LauncherColor(BallColor color) const;
     void StartMoveTween(float target, float duration, std::function<void()> onUpdate);
     void EndMove();
+    engine::Transform* MeshesRoot() const;
 
     static inline engine::Ref<creatorBall> instance_;
     static inline engine::StaticReset reset_{[] { instance_ = nullptr; }};

@@ -179,9 +179,13 @@ protected:
 
 private:
     engine::Routine GameBlocker();
+    engine::Routine ShowArrows();
+    engine::Routine ShowEnegyCircleEffect();
     bool AnyDestroyingBallAlive() const;
     bool FieldMoving() const;
     void FindSceneParents();
+    void DropIntoPot(engine::GameObject* obj);
+    void ReachPot(engine::GameObject* obj);
 
     static inline engine::StaticReset reset_{[] {
         inst = nullptr;
