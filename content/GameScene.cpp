@@ -1,0 +1,128 @@
+#include "content/GameScene.h"
+
+#include <string>
+
+#include "content/ArtPieces.h"
+#include "content/GameLayers.h"
+#include "content/GameSortingLayers.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Color.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+GameObject* Place(const char* name, Transform* parent, float x, float y) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition({x, y, 0.f});
+    return object;
+}
+
+// A border the shot and the aim line meet: a box that only reports overlaps.
+GameObject* Border(const char* name, Transform* parent, int layer, float x, float y, float width,
+                   float height) {
+    GameObject* border = Place(name, parent, x, y);
+    border->SetLayer(layer);
+    auto* box = border->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({width, height});
+    box->SetIsTrigger(true);
+    return border;
+}
+
+// A launcher cell: a cell that holds one bubble, on the cells' layer.
+GameObject* LauncherCell(const char* name, float x, float y) {
+    GameObject* cell = Place(name, nullptr, x, y);
+    cell->SetTag("Mesh");
+    cell->SetLayer(GameLayers::kMesh);
+    auto* collider = cell->AddComponent<engine::CircleCollider2D>();
+    collider->SetRadius(0.33f);
+    collider->SetIsTrigger(true);
+    return cell;
+}
+
+}  // namespace
+
+void GameScene::Register() {
+    engine::SceneManager::RegisterScene(kName, Build);
+}
+
+void GameScene::Build() {
+    BuildCamera();
+    BuildBackground();
+    BuildParents();
+    BuildField();
+    BuildLauncher();
+    BuildCanvas();
+    BuildScoreCanvas();
+}
+
+GameObject* GameScene::BuildCamera() {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0.f, 0.f, -10.f});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(kCameraSize);
+    camera->SetBackgroundColor(engine::Color::FromBytes(120, 190, 245));
+    return eye;
+}
+
+void GameScene::BuildBackground() {
+    GameObject* background = Place("Background", nullptr, 0.f, 0.f);
+    ArtPieces::AddSprite(*background, "Background/play_01", GameSortingLayers::kBackground, -100);
+}
+
+void GameScene::BuildParents() {
+    Place("-Destroy", nullptr, 0.f, 0.f);
+    Place("-Fall", nullptr, 0.f, 0.f);
+    Place("-Rotating", nullptr, 0.f, 0.f);
+    GameObject* pot = Place("Pot", nullptr, 0.06f, kPotY);
+    // Over the bubbles, so that those dropped in sink behind its front.
+    ArtPieces::AddSprite(*pot, "Field/pot", GameSortingLayers::kBalls, 200);
+}
+
+GameObject* GameScene::BuildField() {
+    Place("Creator", nullptr, kFieldLeft, kFieldTop);
+    GameObject* meshes = Place("-Meshes", nullptr, 0.f, 0.f);
+    Place("-Ball", meshes->transform(), 0.f, 0.f);
+    BuildBorders(meshes->transform());
+    return meshes;
+}
+
+void GameScene::BuildBorders(Transform* field) {
+    GameObject* top = Border("TopBorder", field, GameLayers::kBorder, 0.f, kTopBorderY, 2.f * kWallX, 0.3f);
+    ArtPieces::AddSprite(*top, "Field/top_border", GameSortingLayers::kField, 10);
+    for (const auto& [name, side] : {std::pair{"LeftLine", -1.f}, std::pair{"RightLine", 1.f}}) {
+        GameObject* wall = Border(name, nullptr, GameLayers::kBorder, side * kWallX, 0.f, 0.2f, 15.f);
+        ArtPieces::SpriteChild(*wall, "Rail", "Field/wall", GameSortingLayers::kField, 0, side * 0.32f, 0.f);
+    }
+    Border("GameOverBorder", nullptr, GameLayers::kLineBorder, 0.f, kGameOverBorder, 2.f * kWallX, 0.1f);
+    Border("borderForRoundedLevels", nullptr, GameLayers::kLineBorder, 0.f, kTopLimit - 0.6f, 2.f * kWallX,
+           0.2f);
+    Border("RemoveLine", nullptr, GameLayers::kRemoving, 0.f, kRemoveLineY, 2.f * kWallX, 0.1f);
+}
+
+void GameScene::BuildLauncher() {
+    GameObject* catapult = LauncherCell("boxCatapult", kCatapultX, kCatapultY);
+    ArtPieces::SpriteChild(*catapult, "Ring", "Field/launcher", GameSortingLayers::kField, 20);
+    GameObject* glow = ArtPieces::SpriteChild(*catapult, "AimBoostEffect", "Decorations/light",
+                                              GameSortingLayers::kField, 21);
+    glow->transform()->SetLocalScale({2.2f, 2.2f, 1.f});
+    glow->SetActive(false);
+
+    GameObject* second = LauncherCell("boxSecond", kSecondX, kSecondY);
+    ArtPieces::SpriteChild(*second, "Dish", "Field/slot", GameSortingLayers::kField, 20);
+
+    GameObject* first = LauncherCell("boxFirst", kFirstX, kFirstY);
+    // Its first child is the wheel, shown once the extra-switch boost brings the third bubble.
+    GameObject* wheel =
+        ArtPieces::SpriteChild(*first, "Wheel", "Field/wheel", GameSortingLayers::kField, 19, -0.45f, -0.25f);
+    wheel->SetActive(false);
+    ArtPieces::SpriteChild(*first, "Dish", "Field/slot", GameSortingLayers::kField, 20);
+}
