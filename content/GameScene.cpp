@@ -5,6 +5,8 @@
 #include "content/ArtPieces.h"
 #include "content/GameLayers.h"
 #include "content/GameSortingLayers.h"
+#include "content/LevelEditorBaseTemplate.h"
+#include "content/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -13,6 +15,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
+#include "field/LevelBackground.h"
+#include "field/LevelEditorBase.h"
+#include "field/Square.h"
+#include "field/creatorBall.h"
+#include "play/GameEvent.h"
+#include "play/mainscript.h"
 
 namespace {
 
@@ -36,15 +44,21 @@ GameObject* Border(const char* name, Transform* parent, int layer, float x, floa
     return border;
 }
 
-// A launcher cell: a cell that holds one bubble, on the cells' layer.
-GameObject* LauncherCell(const char* name, float x, float y) {
+// A launcher cell: a cell that holds one bubble, on the cells' layer. It is not tagged as a grid
+// cell, so the field's own searches over its cells pass it by.
+Square* LauncherCell(const char* name, float x, float y) {
     GameObject* cell = Place(name, nullptr, x, y);
-    cell->SetTag("Mesh");
     cell->SetLayer(GameLayers::kMesh);
     auto* collider = cell->AddComponent<engine::CircleCollider2D>();
     collider->SetRadius(0.33f);
     collider->SetIsTrigger(true);
-    return cell;
+    return cell->AddComponent<Square>();
+}
+
+// The settings record lives across scenes; the play scene makes it when it is first started
+// without one (the progress store makes it on the way in from the map).
+void EnsureSettings() {
+    if (LevelEditorBase::THIS == nullptr) LevelEditorBaseTemplate::Instantiate();
 }
 
 }  // namespace
@@ -54,13 +68,29 @@ void GameScene::Register() {
 }
 
 void GameScene::Build() {
-    BuildCamera();
+    EnsureSettings();
+    GameObject* eye = BuildCamera();
+    GameObject::Create("GameEvent")->AddComponent<GameEvent>();
     BuildBackground();
     BuildParents();
-    BuildField();
+    GameObject* field = BuildField();
     BuildLauncher();
     BuildCanvas();
     BuildScoreCanvas();
+    WireController(*eye->AddComponent<mainscript>(), *field);
+}
+
+void GameScene::WireController(mainscript& controller, GameObject& field) {
+    controller.Balls = field.transform()->Find("-Ball")->gameObject();
+    controller.TopBorder = field.transform()->Find("TopBorder")->gameObject();
+    controller.boxCatapult = GameObject::Find("boxCatapult");
+    controller.boxSecond = GameObject::Find("boxSecond");
+    controller.boxFirst = GameObject::Find("boxFirst");
+    controller.leftBorder = kLeftBorder;
+    controller.rightBorder = kRightBorder;
+    controller.topBorder = kTopLimit;
+    controller.bottomBorder = kBottomBorder;
+    controller.gameOverBorder = kGameOverBorder;
 }
 
 GameObject* GameScene::BuildCamera() {
@@ -76,6 +106,7 @@ GameObject* GameScene::BuildCamera() {
 void GameScene::BuildBackground() {
     GameObject* background = Place("Background", nullptr, 0.f, 0.f);
     ArtPieces::AddSprite(*background, "Background/play_01", GameSortingLayers::kBackground, -100);
+    background->AddComponent<LevelBackground>()->imageName = "play_01";
 }
 
 void GameScene::BuildParents() {
@@ -88,7 +119,10 @@ void GameScene::BuildParents() {
 }
 
 GameObject* GameScene::BuildField() {
-    Place("Creator", nullptr, kFieldLeft, kFieldTop);
+    auto* builder = Place("Creator", nullptr, kFieldLeft, kFieldTop)->AddComponent<creatorBall>();
+    builder->thePrefab = Templates::kCell;
+    builder->ball_hd = Templates::kBall;
+    builder->bat = Templates::kBat;
     GameObject* meshes = Place("-Meshes", nullptr, 0.f, 0.f);
     Place("-Ball", meshes->transform(), 0.f, 0.f);
     BuildBorders(meshes->transform());
@@ -109,17 +143,21 @@ void GameScene::BuildBorders(Transform* field) {
 }
 
 void GameScene::BuildLauncher() {
-    GameObject* catapult = LauncherCell("boxCatapult", kCatapultX, kCatapultY);
-    ArtPieces::SpriteChild(*catapult, "Ring", "Field/launcher", GameSortingLayers::kField, 20);
-    GameObject* glow = ArtPieces::SpriteChild(*catapult, "AimBoostEffect", "Decorations/light",
+    Square* catapult = LauncherCell("boxCatapult", kCatapultX, kCatapultY);
+    ArtPieces::SpriteChild(*catapult->gameObject(), "Ring", "Field/launcher", GameSortingLayers::kField, 20);
+    GameObject* glow = ArtPieces::SpriteChild(*catapult->gameObject(), "AimBoostEffect", "Decorations/light",
                                               GameSortingLayers::kField, 21);
     glow->transform()->SetLocalScale({2.2f, 2.2f, 1.f});
     glow->SetActive(false);
+    catapult->aim_boost_effect = glow;
 
-    GameObject* second = LauncherCell("boxSecond", kSecondX, kSecondY);
-    ArtPieces::SpriteChild(*second, "Dish", "Field/slot", GameSortingLayers::kField, 20);
+    Square* second = LauncherCell("boxSecond", kSecondX, kSecondY);
+    ArtPieces::SpriteChild(*second->gameObject(), "Dish", "Field/slot", GameSortingLayers::kField, 20);
+    catapult->boxSecond = second->gameObject();
 
-    GameObject* first = LauncherCell("boxFirst", kFirstX, kFirstY);
+    Square* firstCell = LauncherCell("boxFirst", kFirstX, kFirstY);
+    second->boxFirst = firstCell->gameObject();
+    GameObject* first = firstCell->gameObject();
     // Its first child is the wheel, shown once the extra-switch boost brings the third bubble.
     GameObject* wheel =
         ArtPieces::SpriteChild(*first, "Wheel", "Field/wheel", GameSortingLayers::kField, 19, -0.45f, -0.25f);

@@ -4,6 +4,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class mainscript;
 
 // The play scene "game": the camera, the field with its parents, borders and launcher cells, the
 // status holder, the interface canvases. Objects that game code finds by name are named here exactly.
@@ -49,4 +50,6 @@ private:
     static void BuildParents();
     static void BuildCanvas();
     static void BuildScoreCanvas();
+    // The field controller on the camera: the scene objects and limits it is given in the scene.
+    static void WireController(mainscript& controller, engine::GameObject& field);
 };

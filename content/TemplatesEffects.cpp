@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "field/AutoDestroy.h"
 
 namespace {
 
@@ -16,8 +17,14 @@ void BuildTargetStar(GameObject& root) {
     ArtPieces::AddSprite(root, "Decorations/star", GameSortingLayers::kParticles, 10);
 }
 
+// A burst that removes itself once its sparks have faded.
+void RemoveAfter(GameObject& root, float seconds) {
+    root.AddComponent<AutoDestroy>()->sec = seconds;
+}
+
 // A one-off burst of sparks where a bubble pops.
 void BuildExplosion(GameObject& root) {
+    RemoveAfter(root, 1.f);
     ArtPieces::AddSparks(root, "Particles/spark",
                          {.duration = 0.5f,
                           .loop = false,
@@ -43,6 +50,7 @@ void BuildFireOn(GameObject& root) {
 
 // The sparkle when an extra-moves bubble pops.
 void BuildExtraMoves(GameObject& root) {
+    RemoveAfter(root, 1.2f);
     ArtPieces::AddSparks(root, "Decorations/light",
                          {.duration = 0.6f,
                           .loop = false,

@@ -13,6 +13,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
+#include "field/Square.h"
+#include "field/creatorBall.h"
+#include "play/GameEvent.h"
+#include "play/mainscript.h"
 #include "tests/support/PlayTest.h"
 
 namespace engine::test {
@@ -62,9 +66,9 @@ TEST_F(GameSceneTest, ObjectsFoundByNameExistWithTheirLayersTagsAndColliders) {
         {"GameOverBorder", GameLayers::kLineBorder, "Untagged", Shape::Box, true},
         {"borderForRoundedLevels", GameLayers::kLineBorder, "Untagged", Shape::Box, true},
         {"RemoveLine", GameLayers::kRemoving, "Untagged", Shape::Box, true},
-        {"boxCatapult", GameLayers::kMesh, "Mesh", Shape::Circle, true},
-        {"boxSecond", GameLayers::kMesh, "Mesh", Shape::Circle, true},
-        {"boxFirst", GameLayers::kMesh, "Mesh", Shape::Circle, true},
+        {"boxCatapult", GameLayers::kMesh, "Untagged", Shape::Circle, true},
+        {"boxSecond", GameLayers::kMesh, "Untagged", Shape::Circle, true},
+        {"boxFirst", GameLayers::kMesh, "Untagged", Shape::Circle, true},
     };
     for (const Expected& expected : objects) {
         SCOPED_TRACE(expected.path);
@@ -77,10 +81,22 @@ TEST_F(GameSceneTest, ObjectsFoundByNameExistWithTheirLayersTagsAndColliders) {
         EXPECT_EQ(object->GetComponent<CircleCollider2D>() != nullptr, expected.collider == Shape::Circle);
     }
     EXPECT_EQ(GameObject::Find("-Ball"), Lookup("-Meshes/-Ball"));
-    EXPECT_NE(Camera::main(), nullptr);
+    EXPECT_NE(Lookup("Creator")->GetComponent<creatorBall>(), nullptr);
+    EXPECT_NE(GameObject::FindObjectOfType<GameEvent>(), nullptr);
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_NE(Camera::main()->GetComponent<mainscript>(), nullptr);
     EXPECT_NE(
         Lookup("Canvas/LevelCleared")->transform()->GetChild(0)->gameObject()->GetComponent<ParticleSystem>(),
         nullptr);
+    // The launcher cells feed each other: the catapult from the second, the second from the first.
+    auto* catapult = Lookup("boxCatapult")->GetComponent<Square>();
+    auto* second = Lookup("boxSecond")->GetComponent<Square>();
+    ASSERT_NE(catapult, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(Lookup("boxFirst")->GetComponent<Square>(), nullptr);
+    EXPECT_EQ(catapult->boxSecond.Get(), Lookup("boxSecond"));
+    EXPECT_EQ(second->boxFirst.Get(), Lookup("boxFirst"));
+    EXPECT_NE(catapult->aim_boost_effect.Get(), nullptr);
     // The wheel is the first child of the third slot, hidden until the extra-switch boost shows it.
     EXPECT_FALSE(Lookup("boxFirst")->transform()->GetChild(0)->gameObject()->activeSelf());
 }

@@ -58,7 +58,8 @@ void PlayTest::PlayLevel(int number, std::string_view levelText) {
 void PlayTest::PlayShippedLevel(int number) {
     Prefs::SetInt("OpenLevel", number);
     SceneManager::LoadScene(GameScene::kName);
-    StepFrames(1);
+    // The load takes effect at the end of one frame; the scene's objects start in the next.
+    StepFrames(2);
 }
 
 bool PlayTest::StepUntil(const std::function<bool()>& done, float seconds) {

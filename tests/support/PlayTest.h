@@ -29,7 +29,8 @@ protected:
     void TearDown() override;
 
     // Plays level `number` with the given level text (it replaces a shipped level of that number):
-    // stores it as the level to open, loads the scene "game" and runs the frame that builds it.
+    // stores it as the level to open, loads the scene "game" and runs the frames that build it and
+    // start its objects.
     void PlayLevel(int number, std::string_view levelText);
     // Plays a shipped level.
     void PlayShippedLevel(int number);
