@@ -55,8 +55,8 @@ Square* LauncherCell(const char* name, float x, float y) {
     return cell->AddComponent<Square>();
 }
 
-// The settings record lives across scenes; the play scene makes it when it is first started
-// without one (the progress store makes it on the way in from the map).
+// The settings record lives across scenes. The play scene makes it when it starts without one, as
+// when a level is opened straight from the command line.
 void EnsureSettings() {
     if (LevelEditorBase::THIS == nullptr) LevelEditorBaseTemplate::Instantiate();
 }
@@ -69,7 +69,9 @@ void GameScene::Register() {
 
 void GameScene::Build() {
     EnsureSettings();
-    GameObject* eye = BuildCamera();
+    // The field controller comes first, so that it starts before the field builder: the builder's
+    // start may already move the status on from the controller's first one.
+    auto* controller = BuildCamera()->AddComponent<mainscript>();
     GameObject::Create("GameEvent")->AddComponent<GameEvent>();
     BuildBackground();
     BuildParents();
@@ -77,7 +79,7 @@ void GameScene::Build() {
     BuildLauncher();
     BuildCanvas();
     BuildScoreCanvas();
-    WireController(*eye->AddComponent<mainscript>(), *field);
+    WireController(*controller, *field);
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {
