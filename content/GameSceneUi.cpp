@@ -35,13 +35,16 @@ RectTransform* Notice(RectTransform* canvas, const char* name, const char* art, 
     return notice;
 }
 
-// Confetti around the cleared notice; it is the notice's first child, which play looks for.
-void AddConfetti(RectTransform* notice) {
+// Sparkles around the cleared notice; they are the notice's first child, which play looks for.
+// They live in the canvas's space, so their size and speed are in canvas units, and they draw over it.
+void AddSparkles(RectTransform* notice) {
     GameObject* sparkles = GameObject::Create("Sparkles", notice);
     sparkles->AddComponent<RectTransform>();
-    ArtPieces::AddSparks(
+    engine::ParticleSystem* particles = ArtPieces::AddSparks(
         *sparkles, "Decorations/light",
-        {.rateOverTime = 24.f, .startLifetime = 1.2f, .startSpeed = 2.5f, .startSize = 0.35f});
+        {.rateOverTime = 24.f, .startLifetime = 1.2f, .startSpeed = 260.f, .startSize = 44.f});
+    particles->SetSortingLayerName(GameSortingLayers::kUi);
+    particles->SetSortingOrder(1);
     sparkles->transform()->SetAsFirstSibling();
 }
 
@@ -54,7 +57,7 @@ void GameScene::BuildCanvas() {
     // The play line of the field move lies 7 units below this line at the bar's lower edge.
     UiPieces::Band(canvas, "TopLine", 1.f, -kHudHeight + 2.f, 4.f);
     Notice(canvas, "OutOfMoves", "Field/notice_moves", "Out of moves!");
-    AddConfetti(Notice(canvas, "LevelCleared", "Field/notice_cleared", "Level cleared!"));
+    AddSparkles(Notice(canvas, "LevelCleared", "Field/notice_cleared", "Level cleared!"));
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 }
 
