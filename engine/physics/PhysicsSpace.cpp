@@ -216,9 +216,10 @@ void PhysicsSpace::Simulate(float dt) {
     world_.Step(dt, Physics2D::gravity());
     for (Rigidbody2D* rigidbody : bodies_)
         WriteBack(*rigidbody);
-    // Callbacks may add or destroy colliders and run queries, which change the world's lists.
-    const std::vector<ContactEvent> events = world_.events();
-    for (const ContactEvent& event : events) {
+    // Callbacks may add or destroy colliders and run queries, which change the world's lists; the
+    // events go round from a copy of their own.
+    delivering_ = world_.events();
+    for (const ContactEvent& event : delivering_) {
         Deliver(event, true);
         Deliver(event, false);
     }

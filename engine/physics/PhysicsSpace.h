@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactEvent.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -68,6 +69,10 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOwners_;
     bool ownersStale_ = false;
+    // The events of the step being delivered, and the collision handed to the callbacks (both kept
+    // to reuse their memory).
+    std::vector<ContactEvent> delivering_;
+    Collision2D collision_;
 };
 
 }  // namespace engine
