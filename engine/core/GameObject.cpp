@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneEpoch.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -74,12 +75,13 @@ void GameObject::SetLayer(int layer) {
         LogError("SetLayer: layer " + std::to_string(layer) + " of " + ToString() + " is outside 0..31");
         return;
     }
-    layer_ = layer;
+    SceneEpoch::Assign(layer_, layer);
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    SceneEpoch::Advance();
     if (!destroying_) detail::World::Get().lifecycle.RefreshActiveState(*this);
 }
 
@@ -88,6 +90,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     added->gameObject_ = this;
     added->behaviour_ = dynamic_cast<Behaviour*>(added);
     components_.push_back(std::move(component));
+    SceneEpoch::Advance();
     detail::World::Get().lifecycle.ComponentAdded(*added);
     return added;
 }
@@ -106,6 +109,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     auto& siblings = old->Siblings();
     std::replace(siblings.begin(), siblings.end(), old, fresh);
     transform_ = fresh;
+    SceneEpoch::Advance();
     auto place = std::find_if(components_.begin(), components_.end(),
                               [old](const auto& owned) { return owned.get() == old; });
     detail::World::Get().destroys.Bury(std::exchange(*place, std::move(replacement)));
