@@ -1,13 +1,198 @@
 #pragma once
 
-#include "engine/core/StaticState.h"
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
-// The field controller of the play scene.
-class mainscript {
+#include <glm/vec2.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
+#include "field/BallColor.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+class Ball;
+class Square;
+class creatorBall;
+
+// The field controller of the play scene: the bookkeeping of one level while it is played (bubbles
+// waiting to be destroyed, destroyed, falling, flying; the launcher slots; score and stars) and the
+// round cycle after each shot. Every part of play reaches it through `Instance()`.
+class mainscript : public engine::Behaviour {
 public:
+    // A pooled effect object and whether it is free.
+    struct PooledEffect {
+        bool isAvailable = true;
+        engine::Ref<engine::GameObject> obj;
+    };
+
+    static mainscript* Instance() { return inst.Get(); }
+    static void Instance(mainscript* value) { inst = value; }
+    static int32_t Score() { return score; }
+    static void Score(int32_t value) { score = value; }
+
+    // --- blocking ---
+    // Blocks play while bubbles are being destroyed or the field moves (the colour is not used).
+    void BlockGame(BallColor color);
+    // True when no power bubble is still pending and the field is not moving.
+    bool CanMoveLevelDown();
+
+    // --- bats in flight ---
+    void AddFlyingBall(Ball* ball);
+    void RemoveFlyingBall(Ball* ball);
+    bool IsFlyingBall(const Ball* ball) const;
+    int FlyingBallCount() const;
+    bool AnyFlyingBall() const { return FlyingBallCount() > 0; }
+
+    // --- the field ---
+    // Every placed bubble on layer "Ball" rebuilds its neighbour list.
+    void connectNearBallsGlobal(bool firstInit);
+    // Steers a falling bubble into the pot and destroys it there.
+    void StartRotate(engine::GameObject* obj);
+    // Destroys every bubble under `Balls` except the rotation centre.
+    void destroyAllballs();
+    // The field's live bubbles (not missing, destroyed or falling); `BallsInScreen` only those in view.
+    std::vector<Ball*> AllBalls() const;
+    std::vector<Ball*> BallsInScreen() const;
+
+    // --- statics ---
+    static inline engine::Ref<mainscript> inst;
+    static inline int32_t score = 0;
+    static inline int32_t stage = 1;
+    // While set the launcher ignores touches.
+    static inline bool StopControl = false;
+    // The colours on the field, keys 0, 1, 2 ... in order of discovery.
+    static inline std::map<int32_t, BallColor> colorsDict;
     // The level being played: set from the stored "OpenLevel" when the level is read.
     static inline int currentLevel = 1;
 
+    // --- level ---
+    int32_t stars = 0;
+    int32_t prevStars = 0;
+    std::array<engine::Ref<engine::GameObject>, 3> starsObject;
+    int32_t videoPlayCount = 0;
+
+    // --- aiming results ---
+    engine::Ref<Ball> targetBall;
+    engine::Ref<Square> targetPositionSquare;
+    engine::Ref<engine::GameObject> targetPositionBall;
+    bool showTargetPositionBall = false;
+    glm::vec2 targetHitPoint{0.0f};
+    std::vector<bool> touchTheBorder;
+    std::vector<engine::Ref<Ball>> BallOnLine;
+    std::array<engine::Ref<Square>, 3> reverseMesh;
+    std::vector<engine::Ref<Ball>> raycastHitBalls;
+    std::vector<engine::Ref<Ball>> raycastHitEmptyBalls;
+
+    // --- shot ---
+    engine::Ref<engine::GameObject> newBall;
+    bool ballFlying = false;
+    engine::Ref<Ball> lauchingBall;
+    engine::Ref<Ball> latestLaunchedBall;
+    int32_t fallballCount = 0;
+    int32_t bounceCounter = 0;
+
+    // --- launcher ---
+    engine::Ref<engine::GameObject> boxCatapult;
+    engine::Ref<engine::GameObject> boxFirst;
+    engine::Ref<engine::GameObject> boxSecond;
+    std::vector<BallColor> fireBallColorList;
+    bool isTweening = false;
+
+    // --- destruction bookkeeping ---
+    std::unordered_map<engine::Ref<Ball>, bool> allToDestroyBalls;
+    std::vector<engine::Ref<Ball>> allDestroyedBalls;
+    std::vector<engine::Ref<Ball>> destroyingBalls;
+    std::vector<engine::Ref<Ball>> toDestroySimpleBall;
+    std::vector<engine::Ref<Ball>> toDestroyPowerBalls;
+    std::vector<engine::Ref<Ball>> allDestroyBalls;
+    std::vector<engine::Ref<Ball>> fallingBalls;
+    int32_t countOfPreparedToDestroy = 0;
+    int32_t _ComboCount = 0;
+
+    // --- special bubbles ---
+    std::vector<engine::Ref<Ball>> flyingBalls;
+    std::vector<engine::Ref<Square>> flyTargetSquares;
+
+    // --- blocking ---
+    bool block = false;
+    bool blockCheckStarted = false;
+    float _timer = 0.0f;
+
+    // --- hanging check ---
+    std::vector<engine::Ref<Ball>> controlArray;
+    int32_t arraycounter = 0;
+    std::vector<engine::Ref<engine::GameObject>> fixedBalls;
+    bool dropingDown = false;
+
+    // --- scene parents ---
+    engine::Ref<engine::GameObject> destroyBallParent;
+    engine::Ref<engine::GameObject> fallingBallParent;
+    engine::Ref<engine::GameObject> rotatingBallParent;
+    engine::Ref<engine::GameObject> ballsParent;
+    engine::Ref<engine::GameObject> mesh;
+    engine::Ref<engine::GameObject> ballParent;
+    engine::Ref<engine::GameObject> Balls;
+    engine::Ref<engine::GameObject> scoreParent;
+    engine::Ref<::creatorBall> creatorBall;
+
+    // --- presentation ---
+    engine::Ref<engine::GameObject> arrows;
+    engine::Ref<engine::GameObject> perfect;
+    std::string popupScore;
+    std::vector<PooledEffect> popupScoreList;
+    std::vector<PooledEffect> bomEffectList;
+    engine::Ref<engine::GameObject> enegyCircleEffect;
+    // The field's top line.
+    engine::Ref<engine::GameObject> TopBorder;
+
+    // --- field limits ---
+    float bottomBorder = 0.0f;
+    float topBorder = 0.0f;
+    float leftBorder = 0.0f;
+    float rightBorder = 0.0f;
+    float gameOverBorder = 0.0f;
+    bool gameOver = false;
+    bool isPaused = false;
+
+    // --- sound and misc ---
+    bool noSound = false;
+    float deltaTime = 0.0f;
+    float lowerLineAngle = -2.5f;
+    float switchTweenTime = 0.4f;
+    float creatBallDelay = 0.1f;
+    float moveDownSpeed = 7.0f;
+    std::unordered_map<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>> animTable;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
 private:
-    static inline engine::StaticReset reset_{[] { currentLevel = 1; }};
+    engine::Routine GameBlocker();
+    engine::Routine ShowArrows();
+    engine::Routine ShowEnegyCircleEffect();
+    bool AnyDestroyingBallAlive() const;
+    bool FieldMoving() const;
+    void FindSceneParents();
+    void DropIntoPot(engine::GameObject* obj);
+    void ReachPot(engine::GameObject* obj);
+
+    static inline engine::StaticReset reset_{[] {
+        inst = nullptr;
+        score = 0;
+        stage = 1;
+        StopControl = false;
+        colorsDict.clear();
+        currentLevel = 1;
+    }};
 };

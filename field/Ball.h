@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
+#include "field/BallColor.h"
+#include "field/PowerUpKind.h"
+#include "meta/BoostType.h"
+
+namespace engine {
+class Animation;
+class GameObject;
+class Rigidbody2D;
+}  // namespace engine
+class ItemKind;
+class Square;
+
+// A bubble: placed on the field, waiting in a launcher slot or in flight. Its kind (an entry of the
+// settings table) decides its picture, decoration and behaviour; the field builder creates it and
+// configures it through the members below, the field controller drives it between shots.
+class Ball : public engine::Behaviour {
+public:
+    // Handlers of the static events: a bubble has been shot; a bubble of a colour has been destroyed.
+    using BallThrewHandler = engine::Delegate<void()>;
+    using BallDestroyedHandler = engine::Delegate<void(BallColor)>;
+    static inline engine::Event<> OnThrew;
+    static inline engine::Event<BallColor> OnDestroy;
+
+    // --- kind and look ---
+    const ItemKind* itemKind() const { return ItemKind_; }
+    // Ignores none. Otherwise spawns the old kind's destroy effect, shows the new kind's picture,
+    // stores it, starts the pet idle for a pet, adds the kind's decoration and shows the bubble again.
+    void itemKind(const ItemKind* kind);
+    bool scaling() const { return scaling_; }
+    void scaling(bool value) { scaling_ = value; }
+    PowerUpKind PowerUp() const { return powerUp_; }
+    // Stores the power-up and switches the bubble to the kind that carries it (when the table has one).
+    void PowerUp(PowerUpKind power);
+    void SetPower(PowerUpKind power) { PowerUp(power); }
+    Square* square() const;
+    void square(Square* cell);
+    bool Destroyed() const { return destroyed_; }
+    // True hides the bubble (collider, picture, decorations); false brings the collider and, unless
+    // the decoration replaces it, the picture back.
+    void Destroyed(bool value);
+
+    // Adds the kind's decoration as a child, once per decoration name.
+    void AddPrefab();
+    bool IsPrefabExist(std::string_view name) const;
+    void DestroyPrefabs();
+    // Lifts every decoration, and each decoration's direct children, 20 sorting steps.
+    void SetOrderPrefabs();
+    void HideBallAndPrefabs();
+    // The kind's destroy effect at the bubble's position.
+    void SetOnDestroyEffectPrefab();
+    void SetupCollider() {}
+    static bool SameColor(const ItemKind& item0, const ItemKind& item1);
+
+    // Makes the bubble a launcher bubble (newball) or a field bubble of row `row`.
+    void SetupBall(bool newball, int row, const ItemKind* kind);
+    // Turns the launcher bubble into an in-play boost bubble.
+    void SetBoost(BoostType boostType);
+
+    // --- launcher and end of level ---
+    // Lifts the field controller's launch lock after 2 s.
+    engine::Routine AllowLaunchBall();
+    // Takes one move and removes the bubble without the destruction sequence.
+    void RecycleBall();
+    // Fires a leftover launcher bubble up out of the field after a win.
+    void PushBallAFterWin();
+    // Lets a bubble that no longer hangs drop out of the field.
+    void StartFall();
+    // Hides the bubble, tells the game and removes it. `destroyAnyway` marks a destruction by power;
+    // power-ups listed in `disablePower` do not run.
+    void destroy(bool destroyAnyway = false, std::vector<PowerUpKind> disablePower = {},
+                 std::function<void()> callback = {});
+
+    // --- neighbours ---
+    // Rebuilds `nearBalls` from the placed bubbles around this one.
+    void connectNearBalls(bool firstInit);
+
+    // --- state (per bubble) ---
+    bool destroyStarted = false;
+    bool executed = false;
+    bool falling = false;
+    bool isTarget = false;
+    bool targetAdded = false;
+    bool newBall = false;
+    bool launched = false;
+    bool moving = false;
+    bool setTarget = false;
+    bool stopedBall = false;
+    bool findMesh = false;
+    bool touchBegin = false;
+    bool touchTheBorder = false;
+    bool touchedSide = false;
+    glm::vec3 target{0.0f};
+    glm::vec3 worldPos{0.0f};
+    glm::vec3 dropTarget{0.0f};
+    glm::vec3 startPos{0.0f};
+    glm::vec3 meshPos{0.0f};
+    glm::vec3 prevPos{0.0f};
+    glm::vec2 speed{250.0f, 250.0f};
+    float mTouchOffsetX = 0.0f;
+    float mTouchOffsetY = 0.0f;
+    float xOffset = 0.0f;
+    float yOffset = 0.0f;
+    float startTime = 0.0f;
+    float duration = 1.0f;
+    engine::Ref<Ball> targetBall;
+    engine::Ref<Square> targetSquare;
+    int32_t num = 0;
+    std::vector<engine::Ref<Ball>> nearBalls;
+    int32_t countNEarBalls = 0;
+    std::vector<engine::Ref<Ball>> fireballArray;
+    bool fireBall = false;
+    int32_t fireBallLimit = 10;
+    bool colorBoost = false;
+    bool lightningBoost = false;
+    bool growBoost = false;
+    bool magicBoost = false;
+    bool fireBoost = false;
+    bool anyDestroy = false;
+    int32_t scoreCombo = 1;
+    bool disableBasicExplosion = false;
+    bool NotSorting = false;
+    bool animStarted = false;
+    std::vector<engine::Ref<engine::GameObject>> prefabList;
+    engine::Ref<engine::GameObject> Meshes;
+    // Copied from the field controller when the bubble starts.
+    float bottomBorder = 0.0f;
+    float topBorder = 0.0f;
+    float leftBorder = 0.0f;
+    float rightBorder = 0.0f;
+    float gameOverBorder = 0.0f;
+    bool gameOver = false;
+    bool isPaused = false;
+    bool dropedDown = false;
+    engine::Ref<engine::Rigidbody2D> rb;
+    // The launcher character's animation (object "Character").
+    engine::Ref<engine::Animation> character;
+    // Boost pictures by resource path: 0 colour, 3 grow, 4 lightning, 5 magic, 6 fire.
+    std::vector<std::string> boosts;
+    // Template path of the flying pet spawned when a pet bubble is rescued.
+    std::string cubAnimObj;
+    // The pet's idle animation.
+    engine::Ref<engine::Animation> anim;
+
+    // Physics layers and their masks.
+    static constexpr int kLayerFieldBall = 9;
+    static constexpr int kLayerMesh = 10;
+    static constexpr int kLayerFalling = 13;
+    static constexpr int kLayerRemover = 14;
+    static constexpr int kLayerLauncher = 17;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    engine::Routine PetIdle();
+    engine::Routine DestroyAfter(float seconds);
+    void ApplyPrefabMode(engine::GameObject& decoration);
+    void ShowBoostPicture(size_t index);
+    void FinishDestroy(const std::vector<PowerUpKind>& disablePower, const std::function<void()>& callback);
+
+    const ItemKind* ItemKind_ = nullptr;
+    bool scaling_ = false;
+    PowerUpKind powerUp_ = PowerUpKind::NONE;
+    engine::Ref<Square> square_;
+    bool destroyed_ = false;
+
+    static inline engine::StaticReset reset_{[] {
+        OnThrew.Clear();
+        OnDestroy.Clear();
+    }};
+};

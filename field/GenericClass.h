@@ -1,0 +1,5 @@
+#pragma once
+
+// An empty record that only carries a type.
+template <class T>
+struct GenericClass {};

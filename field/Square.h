@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
+
+namespace engine {
+class CircleCollider2D;
+class GameObject;
+}  // namespace engine
+class Ball;
+
+// One grid cell of the field, or one of the three launcher slots ("boxCatapult", "boxSecond",
+// "boxFirst"). The field builder sets its row, column and row shift; the cell records the bubble that
+// sits in it.
+class Square : public engine::Behaviour {
+public:
+    // The bubble in the cell, or none.
+    Ball* Busy() const;
+    // Puts a bubble into the cell (none empties it). Outside the launcher's own moves the bubble learns
+    // its cell and lifts its decorations; the catapult slot also hands it to the field controller as the
+    // bubble to shoot next.
+    void Busy(Ball* ball);
+
+    // Turns on the colliders of this cell and its ring of neighbours.
+    void EnableMeshesAround();
+    // On the catapult slot: shows the aim-boost effect while the pre-level aim boost is on.
+    void CheckAimBoost();
+    // Empties the cell and destroys the bubble it held.
+    void destroy();
+    // Tags the bubble "Fixed" when its object's name names orange, red or yellow.
+    void setColorTag(Ball* ball);
+
+    int row = 0;
+    int col = 0;
+    // Horizontal shift of the cell's row (0 on even rows).
+    float offset = 0.0f;
+    engine::Ref<engine::CircleCollider2D> boxCollider;
+    std::string thisName;
+    // On a launcher slot: the slots that feed it.
+    engine::Ref<engine::GameObject> boxFirst;
+    engine::Ref<engine::GameObject> boxSecond;
+    // On the catapult slot: shown while the aim boost is on.
+    engine::Ref<engine::GameObject> aim_boost_effect;
+    // On "boxFirst": its wheel has been shown.
+    bool enabledWheel = false;
+    // While set, the launcher slots neither fill nor let go of bubbles.
+    static inline bool waitForAnim = false;
+
+protected:
+    void Awake() override;
+    void OnCollisionStay2D(engine::Collision2D* collision) override;
+
+private:
+    engine::Ref<Ball> busy_;
+
+    static inline engine::StaticReset reset_{[] { waitForAnim = false; }};
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Behaviour.h"
+
+// The companion of every bubble: remembers the moves of a launcher bubble between slots and the row
+// shift of the cell the bubble sits in.
+class bouncer : public engine::Behaviour {
+public:
+    // Position when the last move began, and its goal.
+    glm::vec3 tempPosition{0.0f};
+    glm::vec3 targetPrepare{0.0f};
+    bool startBounce = false;
+    float startTime = 0.0f;
+    // Horizontal shift of the row of the bubble's cell.
+    float offset = 0.0f;
+    // The bubble is moving into the catapult slot.
+    bool tweening = false;
+    // Copied from the field controller when the component starts.
+    bool isPaused = false;
+    float gameOverBorder = 0.0f;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,129 @@
+// The field controller's creation, start and blocking.
+#include "play/mainscript.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
+#include "field/Ball.h"
+#include "field/ItemKind.h"
+#include "field/creatorBall.h"
+#include "play/GameEvent.h"
+
+namespace {
+
+constexpr int kAimSlots = 3;
+constexpr float kArrowsFirstWait = 30.0f;
+constexpr float kArrowsShown = 3.0f;
+
+GameState Status() {
+    GameEvent* holder = GameEvent::Instance.Get();
+    return holder ? holder->GameStatus() : GameState::Loading;
+}
+
+}  // namespace
+
+void mainscript::Awake() {
+    engine::Input::SetMultiTouchEnabled(false);
+    if (!inst) {
+        inst = this;
+    } else if (inst.Get() != this) {
+        engine::Object::Destroy(gameObject());
+    }
+    engine::Log("The field controller: " + engine::ToString(inst.Get()));
+    BallOnLine.assign(kAimSlots, nullptr);
+    touchTheBorder.assign(kAimSlots, false);
+    // The level-start counter (LevelCounter) counts this start here once it exists.
+    // The progress store (InitScript) is added to this object here when it has no instance yet.
+    currentLevel = engine::Prefs::GetInt("OpenLevel", 1);
+    stage = 1;
+    StopControl = false;
+    animTable.clear();
+    // Sound: the sound registry's source takes the stored "Sound" volume and the mixer's "soundVolume".
+    if (engine::GameObject* creator = engine::GameObject::Find("Creator"))
+        creatorBall = creator->GetComponent<::creatorBall>();
+    StartRoutine(ShowArrows());
+    // The boosts chosen before the level are paid here through the progress store (InitScript.SpendBoost).
+    FindSceneParents();
+}
+
+void mainscript::FindSceneParents() {
+    destroyBallParent = engine::GameObject::Find("-Destroy");
+    fallingBallParent = engine::GameObject::Find("-Fall");
+    rotatingBallParent = engine::GameObject::Find("-Rotating");
+    ballsParent = engine::GameObject::Find("-Ball");
+    mesh = engine::GameObject::Find("-Meshes");
+}
+
+void mainscript::OnEnable() {
+    videoPlayCount = 0;
+    fallballCount = 0;
+}
+
+void mainscript::Start() {
+    score = 0;
+    noSound = engine::Prefs::GetInt("noSound") == 1;
+    if (GameEvent* holder = GameEvent::Instance.Get()) holder->GameStatus(GameState::WaitForPopup);
+    Ball::OnDestroy.Add(Ball::BallDestroyedHandler::Bind(this, &mainscript::BlockGame));
+    engine::Prefs::SetInt("Won", 0);
+    engine::Prefs::SetInt("SpendLife", 1);
+    engine::Prefs::Save();
+    allDestroyedBalls.clear();
+}
+
+void mainscript::OnDestroy() {
+    Ball::OnDestroy.Remove(Ball::BallDestroyedHandler::Bind(this, &mainscript::BlockGame));
+    if (inst.Get() == this) inst = nullptr;
+}
+
+void mainscript::BlockGame(BallColor /*color*/) {
+    block = true;
+    if ((!destroyingBalls.empty() && !blockCheckStarted) || FieldMoving())
+        StartRoutine(GameBlocker());
+    else
+        block = false;
+}
+
+bool mainscript::FieldMoving() const {
+    const ::creatorBall* builder = creatorBall.Get();
+    return builder && builder->levelMoving;
+}
+
+bool mainscript::AnyDestroyingBallAlive() const {
+    return std::any_of(destroyingBalls.begin(), destroyingBalls.end(), [](const engine::Ref<Ball>& ref) {
+        const Ball* bubble = ref.Get();
+        if (!bubble || bubble->Destroyed()) return false;
+        return !bubble->itemKind() || bubble->itemKind()->color != BallColor::Unbreakable;
+    });
+}
+
+engine::Routine mainscript::GameBlocker() {
+    blockCheckStarted = true;
+    while (AnyDestroyingBallAlive() || FieldMoving() || Status() == GameState::BlockedGame)
+        co_await engine::NextFrame();
+    blockCheckStarted = false;
+    destroyingBalls.clear();
+    block = false;
+}
+
+bool mainscript::CanMoveLevelDown() {
+    std::erase_if(toDestroyPowerBalls, [](const engine::Ref<Ball>& ref) { return !ref; });
+    if (!toDestroyPowerBalls.empty()) engine::Log("Fire ball: " + std::to_string(toDestroyPowerBalls.size()));
+    return toDestroyPowerBalls.empty() && !FieldMoving();
+}
+
+engine::Routine mainscript::ShowArrows() {
+    co_await engine::WaitSeconds(kArrowsFirstWait);
+    while (true) {
+        if (Status() == GameState::Playing) {
+            if (engine::GameObject* shown = arrows.Get()) shown->SetActive(true);
+        }
+        co_await engine::WaitSeconds(kArrowsShown);
+        if (engine::GameObject* shown = arrows.Get()) shown->SetActive(false);
+        co_await engine::WaitSeconds(kArrowsFirstWait);
+    }
+}
