@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "content/Content.h"
+#include "content/GameScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/app/HeadlessBackend.h"
@@ -19,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/render/FrameCapture.h"
@@ -35,6 +38,7 @@ struct CommandLine {
     bool version = false;
     std::string screenshot;
     std::string size = "540x960";
+    std::optional<int> level;
 };
 
 // "WxH" with both sides between 16 and 8192 pixels.
@@ -87,6 +91,12 @@ int RunGame(const CommandLine& options) {
     if (options.seed) Random::InitState(*options.seed);
     Prefs::Open(Application::persistentDataPath());
     if (!options.headless) AudioOutput::OpenDevice();  // no device: the game runs silent, with one warning
+    content::RegisterContent();
+    if (options.level) {
+        // The play scene reads the level to play from the store, as it does when the map opens it.
+        Prefs::SetInt("OpenLevel", *options.level);
+        SceneManager::LoadScene(GameScene::kName);
+    }
 
     if (!options.screenshot.empty()) {
         int width = 0, height = 0;
@@ -138,6 +148,7 @@ int main(int argc, char** argv) {
             int width = 0, height = 0;
             return ParseSize(text, width, height) ? std::string() : std::string("expected WxH, e.g. 540x960");
         });
+    cli.add_option("--level", options.level, "Play this level (from 1)")->check(CLI::PositiveNumber);
     cli.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     cli.add_flag("--version", options.version, "Print the version and exit");
     try {

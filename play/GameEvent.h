@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -10,7 +13,14 @@
 #include "engine/core/StaticState.h"
 #include "play/GameState.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 class Ball;
+class Square;
+class mainscript;
+enum class PlayerAnimState : int32_t;
 
 // Holds the game status and turns each change into its consequences: launcher poses, the win and lose
 // sequences, the level hooks, and the OnStatus event the screens follow. One per scene; a second holder
@@ -24,7 +34,8 @@ public:
     // The single holder; set when the first holder wakes.
     static inline engine::Ref<GameEvent> Instance;
 
-    // Raised with the new status, before it is stored (listeners still read the old one).
+    // Raised with the new status, before it is stored (listeners still read the old one). A listener
+    // may set the status again: that change runs in full at once, and the outer change is stored last.
     static inline engine::Event<GameState> OnStatus;
     // Raised when the status changes to Map.
     static inline engine::Event<> OnMapState;
@@ -36,25 +47,46 @@ public:
     bool winStarted = false;
 
     GameState GameStatus() const { return gameStatus; }
-    // Logs, runs the new status's side effects and OnStatus listeners when it differs, starts the
-    // wait-after-close routine on every WaitAfterClose, and stores the status last.
+    // When the status differs: logs it, runs its side effects and the OnStatus listeners. Every
+    // WaitAfterClose starts a wait-after-close routine. The status is stored last.
     void GameStatus(GameState value);
 
-    // How long the win sequence waits for the field to clear before it shows the result anyway.
-    static constexpr float kWinClearTimeout = 5.0f;
+    // The win sequence stops waiting for the field to clear after this many seconds and shows the
+    // result anyway.
+    static constexpr float kClearFieldTimeout = 5.0f;
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 #ifndef NDEBUG
+    // Developer keys: W wins, L loses, D clears the field, M leaves one move.
     void Update() override;
 #endif
 
 private:
     void RunSideEffects(GameState value);
+    void OnSceneLoaded(const std::string& sceneName);
 
     engine::Routine WaitAfterClose();
+    engine::Routine LoseSequence();
+
+    // The win sequence and its steps.
+    engine::Routine WinSequence();
+    void DropFieldBubbles(engine::Transform* meshesBalls);
+    void DropLeftFieldBubbles(const engine::GameObject& fieldBalls);
+    void DropAll(const std::vector<engine::Ref<Ball>>& balls);
+    static Square* SecondLauncherSlot(const mainscript& controller);
+    void SendUpLauncherBubble(const mainscript& controller, Square& slot, const engine::Ref<Ball>& ball);
+    static void PushOutLeftBubbles();
+    void StoreWinResult(mainscript& controller, engine::GameObject& levelCleared);
+
+    static void SendPose(PlayerAnimState pose);
+    // The child of "Canvas" with this name (it may be inactive); none, with an error line, when missing.
+    static engine::GameObject* CanvasChild(std::string_view name);
+    // The scene object by name or path; none, with an error line, when missing.
+    static engine::GameObject* FindRequired(std::string_view nameOrPath);
+
     engine::SceneManager::ListenerId sceneLoadedListener_ = 0;
 
     // The win sequence's own values: the next score index, the bubbles taken from the field, and the

@@ -106,6 +106,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::InstallEngineSystems();
+        shippedRoot_ = engine::Resources::Root();
         root_ = std::filesystem::temp_directory_path() /
                 ("field_scene_" + std::to_string(getpid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -185,6 +186,19 @@ protected:
         controller_->TopBorder = topBorder_;
     }
 
+    // Plays with the shipped assets: the shipped kind table and level files.
+    void UseShippedAssets() {
+        engine::Resources::SetRoot(shippedRoot_);
+        ASSERT_TRUE(settings_->LoadFromAsset());
+    }
+
+    // Adds the builder for the stored level `level` and runs the first frame.
+    void LoadShippedLevel(int level) {
+        engine::Prefs::SetInt("OpenLevel", level);
+        builder_ = AddBuilder();
+        StepFrames(1);
+    }
+
     // Stores the level text as level 900, adds the builder and runs the first frame (the builder lays
     // the field out in its start).
     void LoadLevel(const std::string& text) {
@@ -214,6 +228,7 @@ protected:
     }
 
     std::filesystem::path root_;
+    std::filesystem::path shippedRoot_;
     LevelEditorBase* settings_ = nullptr;
     engine::GameObject* meshes_ = nullptr;
     engine::GameObject* ballsParent_ = nullptr;

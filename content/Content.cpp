@@ -1,0 +1,19 @@
+#include "content/Content.h"
+
+#include "content/GameLayers.h"
+#include "content/GameScene.h"
+#include "content/GameSortingLayers.h"
+#include "content/LevelEditorBaseTemplate.h"
+#include "content/Templates.h"
+
+namespace content {
+
+void RegisterContent() {
+    GameLayers::Register();
+    GameSortingLayers::Register();
+    LevelEditorBaseTemplate::Register();
+    Templates::Register();
+    GameScene::Register();
+}
+
+}  // namespace content

@@ -1,0 +1,55 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+class mainscript;
+
+// The play scene "game": the camera, the field with its parents, borders and launcher cells, the
+// status holder, the interface canvases. Objects that game code finds by name are named here exactly.
+// Positions are world units on a camera 6.75 units high above and below its centre.
+class GameScene {
+public:
+    static constexpr const char* kName = "game";
+
+    // Field layout: the first cell's position (the builder's own), the field's top border and walls,
+    // and the limits the shot reads.
+    static constexpr float kFieldLeft = -3.35f;
+    static constexpr float kFieldTop = 5.0f;
+    static constexpr float kTopBorderY = 5.45f;
+    static constexpr float kWallX = 3.5f;
+    static constexpr float kLeftBorder = -3.4f;
+    static constexpr float kRightBorder = 3.4f;
+    static constexpr float kTopLimit = 6.8f;
+    static constexpr float kBottomBorder = -4.5f;
+    static constexpr float kGameOverBorder = -2.5f;
+    static constexpr float kRemoveLineY = -3.0f;
+    // The launcher: the shot bubble's cell and the two waiting cells beside it.
+    static constexpr float kCatapultX = 0.0f;
+    static constexpr float kCatapultY = -3.6f;
+    static constexpr float kSecondX = -1.05f;
+    static constexpr float kSecondY = -4.2f;
+    static constexpr float kFirstX = -1.85f;
+    static constexpr float kFirstY = -4.6f;
+    // The basket the falling bubbles drop into.
+    static constexpr float kPotY = -5.55f;
+    static constexpr float kCameraSize = 6.75f;
+
+    // Registers the scene's builder under its name; call after the engine has booted.
+    static void Register();
+    // Builds the scene's objects (the scene manager calls it on load).
+    static void Build();
+
+private:
+    static engine::GameObject* BuildCamera();
+    static void BuildBackground();
+    static engine::GameObject* BuildField();
+    static void BuildBorders(engine::Transform* field);
+    static void BuildLauncher();
+    static void BuildParents();
+    static void BuildCanvas();
+    static void BuildScoreCanvas();
+    // The field controller on the camera: the scene objects and limits it is given in the scene.
+    static void WireController(mainscript& controller, engine::GameObject& field);
+};
