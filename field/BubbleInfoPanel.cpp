@@ -19,8 +19,7 @@ engine::Ref<T> FindWidget(engine::GameObject& window, std::string_view path) {
     engine::Transform* child = window.transform()->Find(path);
     T* widget = child ? child->GetComponent<T>() : nullptr;
     if (!widget) {
-        engine::LogWarning("The bubble info window has no " + std::string(path) +
-                           " widget; that part stays blank");
+        engine::LogWarning("The bubble info window has no " + std::string(path) + " widget; it stays blank");
     }
     return engine::Ref<T>(widget);
 }

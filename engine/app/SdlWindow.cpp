@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include <algorithm>
 
 #include "engine/app/Application.h"
@@ -171,6 +173,15 @@ void PaceFrame(Uint64 frameStart) {
     if (elapsed < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - elapsed) * 1000.0));
 }
 
+// SDL falls back to drivers that draw nowhere when it finds no display; those count as a display only
+// when asked for by name (SDL_VIDEODRIVER), as tests do.
+bool HasRealDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy") return true;
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    return requested && driver == requested;
+}
+
 }  // namespace
 
 bool SdlWindow::Open(const Options& options, std::string& error) {
@@ -178,6 +189,11 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are read as touches, not as a mouse
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
+        return false;
+    }
+    if (!HasRealDisplay()) {
+        error = "SDL found only its off-screen driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     g_window.window =
