@@ -77,8 +77,8 @@ void Pose(engine::AnimationClip& clip, engine::Transform* body, float length, gl
 }
 
 void BuildBat(GameObject& root) {
-    GameObject* body = ArtPieces::SpriteChild(root, "Armature", "Decorations/bat", GameSortingLayers::kBalls,
-                                              30, 0.f, 0.12f);
+    GameObject* body =
+        ArtPieces::SpriteChild(root, "Armature", "Decorations/bat", GameSortingLayers::kBalls, 30, 0.f, 0.2f);
     auto* armature = body->AddComponent<engine::Armature>();
     engine::Transform* pose = body->transform();
     Pose(armature->AddAnimation("blink", 0.3f), pose, 0.3f, {0.f, -0.12f, 0.f}, 0.f);

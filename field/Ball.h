@@ -172,7 +172,6 @@ private:
     engine::Routine DestroyAfter(float seconds);
     void ApplyPrefabMode(engine::GameObject& decoration);
     void ShowBoostPicture(size_t index);
-    void FinishDestroy(const std::vector<PowerUpKind>& disablePower, const std::function<void()>& callback);
 
     const ItemKind* ItemKind_ = nullptr;
     bool scaling_ = false;

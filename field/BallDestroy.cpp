@@ -25,11 +25,19 @@ bool IsUnbreakable(const ItemKind* kind) {
     return kind && kind->color == BallColor::Unbreakable;
 }
 
+// A multi-stage bubble that has a stage left: it spawns no destroy effect when it falls.
+bool HasNextStage(const ItemKind* kind) {
+    return kind && kind->itemType == BallItemType::Breakable && kind->appearBallAfterDestroyNum > 0;
+}
+
 }  // namespace
 
-void Ball::destroy(bool destroyAnyway, std::vector<PowerUpKind> disablePower,
+void Ball::destroy(bool destroyAnyway, [[maybe_unused]] std::vector<PowerUpKind> disablePower,
                    std::function<void()> callback) {
+    // The energy meter is fed here (EnegyBall.OnDestroyBalls) once it exists.
     if (destroyStarted) return;
+    // The field controller's destruction bookkeeping (BallDestroyed, RemoveDestroyedBall) goes here,
+    // and a multi-stage bubble opens its next stage instead of going (OpenBreakableBall).
     if (IsUnbreakable(itemKind()) && !destroyAnyway) {
         if (auto* renderer = GetComponent<engine::SpriteRenderer>()) renderer->SetEnabled(true);
         if (callback) callback();
@@ -37,6 +45,7 @@ void Ball::destroy(bool destroyAnyway, std::vector<PowerUpKind> disablePower,
     }
     destroyStarted = true;
     Destroyed(true);
+    // A rescued pet leaves its bubble here on rescue levels (the pet flight, FlyToTarget).
     if (auto* collider = GetComponent<engine::CircleCollider2D>()) collider->SetEnabled(false);
     if (gameObject()->name().rfind("ball", 0) == 0) gameObject()->SetLayer(0);
     mainscript* controller = mainscript::Instance();
@@ -46,15 +55,11 @@ void Ball::destroy(bool destroyAnyway, std::vector<PowerUpKind> disablePower,
     if (!disableBasicExplosion)
         SpawnAt("Particles/explosion", position + glm::vec3(0.0f, 0.0f, kExplosionDepth));
     if (controller) std::erase(controller->destroyingBalls, engine::Ref<Ball>(this));
-    SetOnDestroyEffectPrefab();
+    if (!(falling && HasNextStage(itemKind()))) SetOnDestroyEffectPrefab();
     if (isTarget && LevelData::GetTarget() == LevelTargetType::Top) SpawnAt("Prefabs/TargetStar", position);
+    // The floating score (ShowPopupScore) is shown here when the settings ask for it.
     if (itemKind()) mainscript::Score(mainscript::Score() + scoreCombo * itemKind()->score);
-    FinishDestroy(disablePower, callback);
-}
-
-void Ball::FinishDestroy(const std::vector<PowerUpKind>& /*disablePower*/,
-                         const std::function<void()>& callback) {
-    // The bubble's power-up runs here before its object goes, once the power-up effects exist.
+    // The bubble's power-up runs here (ExecutePowerup) unless `disablePower` lists it.
     if (callback) callback();
     engine::Object::Destroy(gameObject());
 }

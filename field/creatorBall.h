@@ -85,25 +85,32 @@ public:
     // The lowest height the field may settle at, by the screen's shape.
     static float FloorHeight(float screenHeight, float screenWidth);
 
+    // Horizontal shift of the odd rows.
     float offsetStep = 0.33f;
-    // Templates by resource path.
+    // Templates by resource path: the cell, the bubble (`ball` is the one in use, set from `ball_hd`
+    // at the start) and the bat decoration of bat bubbles.
     std::string thePrefab;
     std::string ball_hd;
-    std::string ball_ld;
-    std::string bug_hd;
-    std::string bug_ld;
     std::string ball;
     std::string bat;
+    // The parent of placed bubbles ("-Ball").
     engine::Ref<engine::GameObject> Meshes;
+    // Every cell in creation order: row by row, left to right.
     std::vector<engine::Ref<Square>> squares;
     std::array<int32_t, LevelData::kMapSize> map{};
+    // The level's size.
     int32_t maxCols = 0;
     int32_t maxRows = 0;
+    // The row of the last cells created.
     int32_t lastRow = 0;
+    // The field's bubbles, gathered at the first step of the opening move.
     std::vector<engine::Ref<Ball>> balls;
+    // Target height of the current field move, and whether one runs.
     float levelMoveEndPosY = 0.0f;
     bool levelMoving = false;
+    // "Canvas/TopLine": the play line lies 7 below it.
     engine::Ref<engine::Transform> topLine;
+    // Column range worked out by InitRanges.
     int32_t firstCol = 0;
     int32_t lastCol = 0;
 

@@ -82,6 +82,18 @@ TEST_F(ArtTest, EveryKindOfTheItemsTableHasItsPictureAndItsTemplates) {
     }
 }
 
+// The map's bubble information names a picture for every kind it describes.
+TEST_F(ArtTest, EveryPictureOfTheBubbleInformationExists) {
+    const std::optional<std::string> text = Resources::LoadText("bubble");
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json entries = nlohmann::json::parse(*text);
+    ASSERT_FALSE(entries.empty());
+    for (const nlohmann::json& entry : entries) {
+        const std::string image = entry.value("image", "");
+        EXPECT_TRUE(Resources::Find("Sprites/" + image, ".svg").has_value()) << image;
+    }
+}
+
 // A contact sheet of every picture, drawn through the sprite library into one frame: each loads
 // without a warning (no placeholder), and each shows something where it stands. With the variable
 // BUBBLES_CONTACT_SHEET set, the frame is also saved there as PNG, to look at.

@@ -82,5 +82,32 @@ TEST_F(FieldFrameTest, LevelOneShowsItsBubblesAtTheirCells) {
     EXPECT_EQ(ToneOf(PixelAtWorld(*frame, below - glm::vec3(0.f, 1.2f, 0.f))), std::nullopt);
 }
 
+// A level of the test's own text is played like a shipped one: its two rows of bubbles, one of them
+// odd and shifted, land on their cells.
+TEST_F(FieldFrameTest, ALevelGivenAsTextIsLaidOut) {
+    PlayLevel(3,
+              "MODE 0\nSIZE 11/2\nLIMIT 0/20\nCOLOR LIMIT 2\nSTARS 100/200/300\nRANDOMCOLOR 1/3\n"
+              "COMPLETE 1\nPOWERUPS 0/0/0/0\n"
+              "1 1 3 3 1 1 3 3 1 1 3\n"
+              "3 3 1 1 3 3 1 1 3 3\n");
+    creatorBall* builder = creatorBall::Instance();
+    ASSERT_NE(builder, nullptr);
+    StepSeconds(1.f);
+    EXPECT_EQ(builder->maxRows, 2);
+    const std::vector<ItemKind>& kinds = KindTable::Current();
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < creatorBall::columns - row; ++col) {
+            SCOPED_TRACE("row " + std::to_string(row) + ", column " + std::to_string(col));
+            const Square* cell = builder->GetSquare(row, col);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_NE(cell->Busy(), nullptr);
+            EXPECT_EQ(cell->Busy()->itemKind()->color, kinds[LevelData::map[col + 11 * row]].color);
+        }
+    }
+    const float shift = builder->GetSquare(1, 0)->transform()->position().x -
+                        builder->GetSquare(0, 0)->transform()->position().x;
+    EXPECT_NEAR(shift, 0.33f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine::test

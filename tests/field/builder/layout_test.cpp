@@ -1,6 +1,7 @@
 #include <set>
 #include <utility>
 
+#include "field/PreLevelBoosts.h"
 #include "tests/field/builder/FieldScene.h"
 
 namespace {
@@ -192,6 +193,12 @@ TEST_F(Layout, ABubbleWithoutAKindIsAbandonedWithAnError) {
     EXPECT_TRUE(log_.Contains("ItemKind is null, Color: ORANGE", engine::LogLevel::Error));
     StepFrames(1);
     EXPECT_EQ(FieldBalls().size(), before);
+}
+
+TEST_F(Layout, TheExtraMovesBoostAddsThreeMoves) {
+    PreLevelBoosts::ExtraMovesBoost = true;
+    LoadLevel(kTwoRows);
+    EXPECT_FLOAT_EQ(LevelData::LimitAmount(), 23.0f);
 }
 
 TEST_F(Layout, BatsGetTheirBatChild) {
