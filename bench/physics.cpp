@@ -49,14 +49,22 @@ std::vector<glm::vec2> BuildField() {
     return cells;
 }
 
-// What a query costs on its own is mostly bringing 770 colliders up to date with their transforms.
+// Bringing the world up to date with the field before a query: with nothing changed since the last
+// time (the usual case), and after one bubble has moved, when all 770 colliders are read again.
 void BM_SyncField(benchmark::State& state) {
     BuildField();
-    for (auto _ : state)
+    const bool moving = state.range(0) != 0;
+    Transform* bubble = GameObject::Find("ball")->transform();
+    const glm::vec3 home = bubble->localPosition();
+    int frame = 0;
+    for (auto _ : state) {
+        if (moving)
+            bubble->SetLocalPosition(home + glm::vec3(0.0f, 0.001f * static_cast<float>(++frame % 2), 0.0f));
         Physics2D::SyncTransforms();
+    }
     Engine::Shutdown();
 }
-BENCHMARK(BM_SyncField)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncField)->ArgName("moved")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One sweep of the field: a neighbour query at every cell.
 void BM_OverlapCircleAllEveryCell(benchmark::State& state) {

@@ -113,9 +113,11 @@ GameObject* GameEvent::CanvasChild(std::string_view name) {
     return child ? child->gameObject() : nullptr;
 }
 
+// Play resumes a second after a window closed, unless something else (a pause, another window) has
+// taken over the status in that second.
 Routine GameEvent::WaitAfterClose() {
     co_await WaitSeconds(1.0f);
-    GameStatus(GameState::Playing);
+    if (GameStatus() == GameState::WaitAfterClose) GameStatus(GameState::Playing);
 }
 
 Routine GameEvent::LoseSequence() {

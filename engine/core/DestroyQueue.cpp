@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneEpoch.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -92,6 +93,7 @@ void DestroyQueue::SendDisableAndDestroy(const std::vector<GameObject*>& objects
         object->destroying_ = true;
         object->activeInHierarchy_ = false;
     }
+    SceneEpoch::Advance();
     const std::vector<Ref<Behaviour>> behaviours = BehavioursOf(objects);
     World& world = World::Get();
     for (const auto& behaviour : behaviours) {

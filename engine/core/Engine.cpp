@@ -44,7 +44,12 @@ void RunHook(void (EngineSystem::*hook)(), std::string_view name) {
     // Indexes, not iterators: a hook may install another system.
     for (size_t i = 0; i < g_engine.systems.size(); ++i) {
         EngineSystem* system = g_engine.systems[i].system.get();
-        GuardedAt(std::string(name) + " of " + TypeName(typeid(*system)), [&] { (system->*hook)(); });
+        // The system's name is only spelled out when it fails, so that a frame builds no strings.
+        try {
+            (system->*hook)();
+        } catch (...) {
+            ReportFailure(std::string(name) + " of " + TypeName(typeid(*system)), std::current_exception());
+        }
     }
 }
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneEpoch.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -15,14 +18,37 @@ namespace {
 
 constexpr int kLayerCount = 32;
 
-// The enabled behaviours of an object, taken before any of them is called.
-std::vector<Ref<Behaviour>> EnabledBehaviours(const GameObject& object) {
-    std::vector<Ref<Behaviour>> found;
-    for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
-        if (behaviour->isActiveAndEnabled()) found.emplace_back(behaviour);
+// The lists of enabled behaviours that contact messages go round. A callback may send another message
+// before the first one has gone round, so each nesting depth has a list of its own; the lists keep
+// their memory, so that the contacts of a steady step allocate nothing.
+struct ContactTargets {
+    std::deque<std::vector<Ref<Behaviour>>> byDepth;
+    size_t depth = 0;
+};
+
+ContactTargets g_contactTargets;
+StaticReset g_reset([] { g_contactTargets = ContactTargets{}; });
+
+// The list of the message being sent, empty, for as long as the message goes round.
+class ContactTargetList {
+public:
+    ContactTargetList() {
+        if (g_contactTargets.depth == g_contactTargets.byDepth.size())
+            g_contactTargets.byDepth.emplace_back();
+        list_ = &g_contactTargets.byDepth[g_contactTargets.depth++];
     }
-    return found;
-}
+    ~ContactTargetList() {
+        list_->clear();
+        --g_contactTargets.depth;
+    }
+    ContactTargetList(const ContactTargetList&) = delete;
+    ContactTargetList& operator=(const ContactTargetList&) = delete;
+
+    std::vector<Ref<Behaviour>>& operator*() const { return *list_; }
+
+private:
+    std::vector<Ref<Behaviour>>* list_;
+};
 
 }  // namespace
 
@@ -49,12 +75,13 @@ void GameObject::SetLayer(int layer) {
         LogError("SetLayer: layer " + std::to_string(layer) + " of " + ToString() + " is outside 0..31");
         return;
     }
-    layer_ = layer;
+    SceneEpoch::Assign(layer_, layer);
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    SceneEpoch::Advance();
     if (!destroying_) detail::World::Get().lifecycle.RefreshActiveState(*this);
 }
 
@@ -63,6 +90,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     added->gameObject_ = this;
     added->behaviour_ = dynamic_cast<Behaviour*>(added);
     components_.push_back(std::move(component));
+    SceneEpoch::Advance();
     detail::World::Get().lifecycle.ComponentAdded(*added);
     return added;
 }
@@ -81,6 +109,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     auto& siblings = old->Siblings();
     std::replace(siblings.begin(), siblings.end(), old, fresh);
     transform_ = fresh;
+    SceneEpoch::Advance();
     auto place = std::find_if(components_.begin(), components_.end(),
                               [old](const auto& owned) { return owned.get() == old; });
     detail::World::Get().destroys.Bury(std::exchange(*place, std::move(replacement)));
@@ -128,7 +157,13 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 template <class Argument>
 void GameObject::SendContact(void (Behaviour::*callback)(Argument*), std::string_view name,
                              Argument* argument) {
-    for (const auto& target : EnabledBehaviours(*this)) {
+    // The enabled behaviours are taken before any of them is called.
+    const ContactTargetList targets;
+    for (const auto& component : components_) {
+        if (component->behaviour_ && component->behaviour_->isActiveAndEnabled())
+            (*targets).emplace_back(component->behaviour_);
+    }
+    for (const auto& target : *targets) {
         Behaviour* behaviour = target.Get();
         if (behaviour && behaviour->isActiveAndEnabled()) {
             Guarded(behaviour, name, [&] { (behaviour->*callback)(argument); });

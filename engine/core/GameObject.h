@@ -59,6 +59,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // The same into `found`, emptied first (a list kept by the caller keeps its memory).
+    template <class T>
+    void GetComponents(std::vector<T*>& found) const;
     // Depth first over this object and its descendants (active ones only unless asked).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -150,6 +153,12 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     AppendComponents(found);
     return found;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& found) const {
+    found.clear();
+    AppendComponents(found);
 }
 
 template <class T>

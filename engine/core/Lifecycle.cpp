@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/SceneEpoch.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -41,6 +42,7 @@ void Lifecycle::Propagate(GameObject& object, bool parentActive, std::vector<Gam
     const bool active = parentActive && object.activeSelf_;
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
+    SceneEpoch::Advance();
     turned.push_back(&object);
     for (Transform* child : object.transform_->children_)
         Propagate(*child->gameObject(), active, turned);
@@ -49,6 +51,7 @@ void Lifecycle::Propagate(GameObject& object, bool parentActive, std::vector<Gam
 void Lifecycle::SetEnabled(Behaviour& behaviour, bool enabled) {
     if (behaviour.enabled_ == enabled) return;
     behaviour.enabled_ = enabled;
+    SceneEpoch::Advance();
     const GameObject& object = *behaviour.gameObject();
     if (enabled && behaviour.awake_ && object.activeInHierarchy_ && !object.destroying_) Enable(behaviour);
     if (!enabled && behaviour.onEnabled_) Disable(behaviour);
@@ -57,6 +60,7 @@ void Lifecycle::SetEnabled(Behaviour& behaviour, bool enabled) {
 void Lifecycle::Disable(Behaviour& behaviour) {
     if (!behaviour.onEnabled_) return;
     behaviour.onEnabled_ = false;
+    SceneEpoch::Advance();
     running_.Remove(behaviour);
     Guarded(&behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
 }
@@ -93,6 +97,7 @@ void Lifecycle::EnableIfDue(Component& component) {
 
 void Lifecycle::Enable(Behaviour& behaviour) {
     behaviour.onEnabled_ = true;
+    SceneEpoch::Advance();
     Guarded(&behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
     if (!behaviour.onEnabled_) return;
     if (behaviour.started_) {

@@ -1,6 +1,7 @@
 #include "engine/core/ObjectTable.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneEpoch.h"
 
 namespace engine::detail {
 
@@ -26,6 +27,8 @@ void ObjectTable::Remove(Object& object) {
     if (!Contains(object)) return;
     slots_[object.index_] = {};
     free_.push_back(object.index_);
+    // Its Refs read null from now on: a component or object is gone from the scene.
+    SceneEpoch::Advance();
 }
 
 void ObjectTable::Clear() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneEpoch.h"
 #include "engine/core/Transform.h"
 
 namespace engine::detail {
@@ -54,6 +55,7 @@ GameObject* Registry::CreateGameObject(std::string name) {
     object->components_.push_back(std::move(transform));
     objects_.push_back(std::move(owned));
     roots_.push_back(object->transform_);
+    SceneEpoch::Advance();
     names_.Insert(object->name_, object);
     tags_.Insert(object->tag_, object);
     return object;

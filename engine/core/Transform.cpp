@@ -47,7 +47,7 @@ glm::vec3 ToEuler(const glm::quat& rotation) {
 }  // namespace
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
+    SceneEpoch::Assign(localRotation_, glm::normalize(rotation));
 }
 
 glm::vec3 Transform::ToParentSpace(const glm::vec3& point) const {
@@ -75,7 +75,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SceneEpoch::Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::rotation() const {
@@ -91,7 +91,7 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetLossyScale(const glm::vec3& scale) {
-    localScale_ = parent_ ? DivideScale(scale, parent_->lossyScale()) : scale;
+    SceneEpoch::Assign(localScale_, parent_ ? DivideScale(scale, parent_->lossyScale()) : scale);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -165,6 +165,7 @@ void Transform::Relink(Transform* parent) {
     std::erase(Siblings(), this);
     parent_ = parent;
     Siblings().push_back(this);
+    SceneEpoch::Advance();
 }
 
 std::vector<Transform*>& Transform::Siblings() const {
@@ -203,6 +204,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     const auto place = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + place, this);
+    SceneEpoch::Advance();
 }
 
 void Transform::SetAsLastSibling() {

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneEpoch.h"
 
 namespace engine {
 
@@ -15,11 +16,11 @@ namespace engine {
 class Transform : public Component {
 public:
     const glm::vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    void SetLocalPosition(const glm::vec3& position) { SceneEpoch::Assign(localPosition_, position); }
     const glm::quat& localRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void SetLocalScale(const glm::vec3& scale) { SceneEpoch::Assign(localScale_, scale); }
 
     // World space.
     glm::vec3 position() const;

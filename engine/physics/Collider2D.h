@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneEpoch.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/ShapeGeometry.h"
 
@@ -25,9 +26,9 @@ public:
     ~Collider2D() override;
 
     glm::vec2 offset() const { return offset_; }
-    void SetOffset(glm::vec2 offset) { offset_ = offset; }
+    void SetOffset(glm::vec2 offset) { SceneEpoch::Assign(offset_, offset); }
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
+    void SetIsTrigger(bool isTrigger) { SceneEpoch::Assign(isTrigger_, isTrigger); }
 
     // The rigid body that carries this collider, or nullptr for a static collider.
     Rigidbody2D* attachedRigidbody() const;

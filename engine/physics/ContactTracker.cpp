@@ -22,7 +22,7 @@ ContactEvent ExitOf(const ContactEvent& gone) {
 
 }  // namespace
 
-const std::vector<ContactEvent>& ContactTracker::Update(std::vector<ContactEvent> touching) {
+const std::vector<ContactEvent>& ContactTracker::Update(std::vector<ContactEvent>&& touching) {
     std::sort(touching.begin(), touching.end(), PairLess);
     events_.clear();
     auto old = previous_.begin();
@@ -40,7 +40,8 @@ const std::vector<ContactEvent>& ContactTracker::Update(std::vector<ContactEvent
     }
     for (; old != previous_.end(); ++old)
         events_.push_back(ExitOf(*old));
-    previous_ = std::move(touching);
+    previous_.swap(touching);
+    touching.clear();
     return events_;
 }
 

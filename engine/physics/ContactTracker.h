@@ -12,8 +12,10 @@ namespace engine {
 // by the pair's serial numbers, so the same world dispatches in the same order.
 class ContactTracker {
 public:
-    // `touching`: every touch after the step (the phase is ignored). Returns the step's events.
-    const std::vector<ContactEvent>& Update(std::vector<ContactEvent> touching);
+    // `touching`: every touch after the step (the phase is ignored). The touches are taken over and
+    // `touching` is left empty, holding the memory of the step before for the next step's touches.
+    // Returns the step's events.
+    const std::vector<ContactEvent>& Update(std::vector<ContactEvent>&& touching);
 
     const std::vector<ContactEvent>& events() const { return events_; }
     void Clear();

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneEpoch.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -56,6 +57,7 @@ PhysicsSpace* PhysicsSpace::Find(std::uint64_t id) {
 }
 
 void PhysicsSpace::Join(Collider2D& collider) {
+    SceneEpoch::Advance();
     collider.shape_.owner = &collider;
     world_.AddShape(collider.shape_);
     collider.space_ = id_;
@@ -64,6 +66,7 @@ void PhysicsSpace::Join(Collider2D& collider) {
 }
 
 void PhysicsSpace::Leave(Collider2D& collider) {
+    SceneEpoch::Advance();
     world_.RemoveShape(collider.shape_);
     world_.DestroyBody(collider.ownBody_);
     collider.ownBody_ = nullptr;
@@ -71,6 +74,7 @@ void PhysicsSpace::Leave(Collider2D& collider) {
 }
 
 void PhysicsSpace::Join(Rigidbody2D& rigidbody) {
+    SceneEpoch::Advance();
     rigidbody.body_ = world_.CreateBody(b2_dynamicBody, glm::vec2(0.0f), 0.0f);
     rigidbody.space_ = id_;
     rigidbody.slot_ = bodies_.size();
@@ -79,6 +83,7 @@ void PhysicsSpace::Join(Rigidbody2D& rigidbody) {
 }
 
 void PhysicsSpace::Leave(Rigidbody2D& rigidbody) {
+    SceneEpoch::Advance();
     world_.DestroyBody(rigidbody.body_);
     rigidbody.body_ = nullptr;
     Unlist(bodies_, rigidbody);
@@ -121,7 +126,11 @@ Collider2D* PhysicsSpace::LiveCollider(std::uint64_t serial) const {
     return shape ? Ref<Collider2D>(shape->owner).Get() : nullptr;
 }
 
+// Nothing the world copies from the scene can have changed while the scene epoch stands where it
+// stood at the last sync.
 void PhysicsSpace::SyncTransforms() {
+    const std::uint64_t epoch = SceneEpoch::current();
+    if (epoch == syncedAt_) return;
     DropDestroyedBodies();
     IndexBodyOwners();
     for (Rigidbody2D* rigidbody : bodies_)
@@ -130,6 +139,18 @@ void PhysicsSpace::SyncTransforms() {
         SyncCollider(*collider);
     for (Rigidbody2D* rigidbody : bodies_)
         KeepWeight(*rigidbody);
+    nestedBodies_ = NestsBodies();
+    syncedAt_ = epoch;
+}
+
+// Whether a rigid body sits below another one's object: when the outer body moves in a step, the
+// inner one's transform moves with it, and the inner body has to follow it at the next sync.
+bool PhysicsSpace::NestsBodies() {
+    for (Rigidbody2D* rigidbody : bodies_) {
+        const Transform* parent = rigidbody->gameObject() ? rigidbody->transform()->parent() : nullptr;
+        if (rigidbody->body_ && parent && BodyOwnerOf(*parent)) return true;
+    }
+    return false;
 }
 
 // Box2D leaves a dynamic body without fixtures weightless (gravity and forces would not move it); it
@@ -216,9 +237,12 @@ void PhysicsSpace::Simulate(float dt) {
     world_.Step(dt, Physics2D::gravity());
     for (Rigidbody2D* rigidbody : bodies_)
         WriteBack(*rigidbody);
-    // Callbacks may add or destroy colliders and run queries, which change the world's lists.
-    const std::vector<ContactEvent> events = world_.events();
-    for (const ContactEvent& event : events) {
+    // The transforms now say what the bodies say, and the colliders they carry moved with them.
+    if (!nestedBodies_) syncedAt_ = SceneEpoch::current();
+    // Callbacks may add or destroy colliders and run queries, which change the world's lists; the
+    // events go round from a copy of their own.
+    delivering_ = world_.events();
+    for (const ContactEvent& event : delivering_) {
         Deliver(event, true);
         Deliver(event, false);
     }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactEvent.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -18,7 +19,8 @@ class Transform;
 
 // The physics of the running engine: the world, the layer matrix and every collider and rigid body.
 // It brings the world up to date with the scene (transforms, layers, enables, which body carries
-// which collider) before each step and each query, writes moving bodies back to their transforms
+// which collider) before each step and each query, when the scene epoch says something changed since
+// the last time; it writes moving bodies back to their transforms
 // after a step and then delivers the step's contacts. Made on first use; a fresh engine gets a new one.
 class PhysicsSpace {
 public:
@@ -52,6 +54,7 @@ private:
     static void Unlist(std::vector<T*>& list, T& entry);
 
     void DropDestroyedBodies();
+    bool NestsBodies();
     void IndexBodyOwners();
     void SyncBody(Rigidbody2D& rigidbody);
     void SyncCollider(Collider2D& collider);
@@ -68,6 +71,14 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOwners_;
     bool ownersStale_ = false;
+    // The scene epoch the world was last brought up to date at (0: never), and whether a rigid body
+    // then sat below another one.
+    std::uint64_t syncedAt_ = 0;
+    bool nestedBodies_ = false;
+    // The events of the step being delivered, and the collision handed to the callbacks (both kept
+    // to reuse their memory).
+    std::vector<ContactEvent> delivering_;
+    Collision2D collision_;
 };
 
 }  // namespace engine

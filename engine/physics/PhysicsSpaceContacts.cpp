@@ -26,15 +26,14 @@ ContactPhase PhaseOf(ContactEvent::Phase phase) {
 
 // The touch as the receiving side sees it. The event's normal points from a to b and its velocity
 // is b's relative to a; side a turns both round so that they come from the other collider.
-Collision2D CollisionFor(const ContactEvent& event, bool toA, Collider2D& other) {
+void DescribeTouch(Collision2D& collision, const ContactEvent& event, bool toA, Collider2D& other) {
     const float sign = toA ? -1.0f : 1.0f;
-    Collision2D collision;
     collision.collider = &other;
     collision.rigidbody = other.attachedRigidbody();
+    collision.contacts.clear();
     for (int i = 0; i < event.pointCount; ++i)
         collision.contacts.push_back({event.points[i], sign * event.normal});
     collision.relativeVelocity = -sign * event.relativeVelocity;
-    return collision;
 }
 
 }  // namespace
@@ -52,8 +51,7 @@ void PhysicsSpace::Deliver(const ContactEvent& event, bool toA) {
         receiver->gameObject(),
         owner && owner->gameObject() != receiver->gameObject() ? owner->gameObject() : nullptr};
     const ContactPhase phase = PhaseOf(event.phase);
-    Collision2D collision;
-    if (!event.isTrigger) collision = CollisionFor(event, toA, *other);
+    if (!event.isTrigger) DescribeTouch(collision_, event, toA, *other);
     for (const Ref<GameObject>& target : targets) {
         GameObject* object = target.Get();
         other = LiveCollider(otherSerial);
@@ -61,8 +59,8 @@ void PhysicsSpace::Deliver(const ContactEvent& event, bool toA) {
         if (event.isTrigger) {
             object->SendTriggerMessage2D(phase, other);
         } else {
-            collision.collider = other;
-            object->SendCollisionMessage2D(phase, &collision);
+            collision_.collider = other;
+            object->SendCollisionMessage2D(phase, &collision_);
         }
     }
 }

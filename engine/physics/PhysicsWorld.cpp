@@ -1,5 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_contact_manager.h>
@@ -61,10 +64,31 @@ public:
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
         const b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
         const b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
-        relativeVelocity.try_emplace(contact, ToGlm(vb - va));
+        seen_.push_back({contact, static_cast<std::uint32_t>(seen_.size()), ToGlm(vb - va)});
     }
 
-    std::unordered_map<const b2Contact*, glm::vec2> relativeVelocity;
+    // A new step begins (the list keeps its memory).
+    void Clear() { seen_.clear(); }
+    // After the step: each contact's first velocity can be looked up.
+    void Index() {
+        std::sort(seen_.begin(), seen_.end(), [](const Seen& x, const Seen& y) {
+            return std::tie(x.contact, x.order) < std::tie(y.contact, y.order);
+        });
+    }
+    // The relative velocity of the contact as the step began, if it was solved.
+    const glm::vec2* Find(const b2Contact* contact) const {
+        const auto first = std::lower_bound(seen_.begin(), seen_.end(), contact,
+                                            [](const Seen& x, const b2Contact* c) { return x.contact < c; });
+        return first != seen_.end() && first->contact == contact ? &first->velocity : nullptr;
+    }
+
+private:
+    struct Seen {
+        const b2Contact* contact;
+        std::uint32_t order;
+        glm::vec2 velocity;
+    };
+    std::vector<Seen> seen_;
 };
 
 PhysicsWorld::PhysicsWorld(const LayerCollisionMatrix& matrix)
@@ -182,14 +206,16 @@ void PhysicsWorld::Step(float dt, glm::vec2 gravity) {
     // a layer change meets its new partners in this step like a new collider does.
     if (pairsToFind_) const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
     pairsToFind_ = false;
-    listener_->relativeVelocity.clear();
+    listener_->Clear();
     world_->SetGravity(ToB2(gravity));
     world_->Step(dt, kVelocityIterations, kPositionIterations);
-    tracker_.Update(Touching());
+    listener_->Index();
+    CollectTouching();
+    tracker_.Update(std::move(touching_));
 }
 
-std::vector<ContactEvent> PhysicsWorld::Touching() const {
-    std::vector<ContactEvent> touching;
+void PhysicsWorld::CollectTouching() {
+    touching_.clear();
     for (const b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         const PhysicsShape* first = PhysicsShape::Of(c->GetFixtureA());
@@ -207,12 +233,10 @@ std::vector<ContactEvent> PhysicsWorld::Touching() const {
                 e.points[i] = ToGlm(manifold.points[i]);
             const float sign = swapped ? -1.0f : 1.0f;
             e.normal = sign * ToGlm(manifold.normal);
-            const auto v = listener_->relativeVelocity.find(c);
-            if (v != listener_->relativeVelocity.end()) e.relativeVelocity = sign * v->second;
+            if (const glm::vec2* v = listener_->Find(c)) e.relativeVelocity = sign * *v;
         }
-        touching.push_back(e);
+        touching_.push_back(e);
     }
-    return touching;
 }
 
 }  // namespace engine

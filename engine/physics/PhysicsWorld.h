@@ -71,7 +71,8 @@ private:
     void Reshape(PhysicsShape& shape, const ShapeGeometry& geometry);
     void RefilterAll();
     void Refilter(b2Fixture* fixture);
-    std::vector<ContactEvent> Touching() const;
+    // Every touch after a step into `touching_`.
+    void CollectTouching();
     // Every hit of the segment start + unit direction × length, `length` >= 0.
     std::vector<ShapeHit> Cast(glm::vec2 start, glm::vec2 direction, float length,
                                std::uint32_t layerMask) const;
@@ -85,6 +86,8 @@ private:
     bool pairsToFind_ = false;
     std::uint64_t nextSerial_ = 1;
     std::unordered_map<std::uint64_t, PhysicsShape*> shapes_;
+    // The touches of the step being taken (kept to reuse their memory).
+    std::vector<ContactEvent> touching_;
     ContactTracker tracker_;
 };
 

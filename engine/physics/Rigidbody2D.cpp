@@ -3,6 +3,7 @@
 #include <box2d/b2_body.h>
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/SceneEpoch.h"
 #include "engine/physics/PhysicsSpace.h"
 
 namespace engine {
@@ -51,8 +52,10 @@ RigidbodyType2D Rigidbody2D::bodyType() const {
     return b ? FromB2(b->GetType()) : RigidbodyType2D::Dynamic;
 }
 
+// Box2D works the mass out again, which the physics space corrects for a body without colliders.
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (b2Body* b = body()) b->SetType(ToB2(type));
+    SceneEpoch::Advance();
 }
 
 float Rigidbody2D::gravityScale() const {
@@ -89,8 +92,10 @@ bool Rigidbody2D::freezeRotation() const {
     return b && b->IsFixedRotation();
 }
 
+// Box2D works the mass out again here too.
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     if (b2Body* b = body()) b->SetFixedRotation(freeze);
+    SceneEpoch::Advance();
 }
 
 // Colliders added or resized since the last step count at once.

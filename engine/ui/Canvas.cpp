@@ -15,9 +15,13 @@
 namespace engine {
 namespace {
 
+// `graphics` holds each object's widgets while they are visited; the children come after, so one list
+// serves the whole walk.
 template <class Visit>
-void VisitWidgets(const GameObject& object, const Canvas& owner, Visit& visit) {
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+void VisitWidgets(const GameObject& object, const Canvas& owner, Visit& visit,
+                  std::vector<Graphic*>& graphics) {
+    object.GetComponents(graphics);
+    for (Graphic* graphic : graphics) {
         if (graphic->isActiveAndEnabled()) visit(*graphic);
     }
     const Transform& transform = *object.transform();
@@ -26,8 +30,14 @@ void VisitWidgets(const GameObject& object, const Canvas& owner, Visit& visit) {
         if (!child.activeInHierarchy()) continue;
         const Canvas* nested = child.GetComponent<Canvas>();
         if (nested && nested != &owner) continue;  // it draws itself
-        VisitWidgets(child, owner, visit);
+        VisitWidgets(child, owner, visit, graphics);
     }
+}
+
+// Whether canvas `x` draws before `y`.
+bool DrawsBefore(const Canvas* x, const Canvas* y) {
+    return std::make_tuple(SortingLayers::RankOf(x->sortingLayerName()), x->sortingOrder()) <
+           std::make_tuple(SortingLayers::RankOf(y->sortingLayerName()), y->sortingOrder());
 }
 
 // The scale that maps the reference resolution onto the screen: the width's and the height's
@@ -90,9 +100,13 @@ void Canvas::FitTo(const OrthographicView& view) {
     }
 }
 
+// The walk borrows the kept list (a walk started by a widget during the walk makes its own).
 template <class Visit>
 void Canvas::ForEachGraphic(Visit&& visit) const {
-    VisitWidgets(*gameObject(), *this, visit);
+    std::vector<Graphic*> graphics = std::move(graphics_);
+    VisitWidgets(*gameObject(), *this, visit, graphics);
+    graphics.clear();
+    graphics_ = std::move(graphics);
 }
 
 void Canvas::Draw(DrawList& list) {
@@ -117,15 +131,19 @@ Graphic* Canvas::Raycast(glm::vec2 screenPoint) const {
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> canvases;
+    ActiveCanvases(canvases);
+    return canvases;
+}
+
+// Each canvas goes in after those that draw before it or with it, so equals keep their order (there
+// are few canvases; a stable sort would want a buffer of its own).
+void Canvas::ActiveCanvases(std::vector<Canvas*>& canvases) {
+    canvases.clear();
     for (Renderer* renderer : Renderer::all()) {
         auto* canvas = dynamic_cast<Canvas*>(renderer);
-        if (canvas && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        canvases.insert(std::upper_bound(canvases.begin(), canvases.end(), canvas, DrawsBefore), canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* x, const Canvas* y) {
-        return std::make_tuple(SortingLayers::RankOf(x->sortingLayerName()), x->sortingOrder()) <
-               std::make_tuple(SortingLayers::RankOf(y->sortingLayerName()), y->sortingOrder());
-    });
-    return canvases;
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ public:
 
     // The enabled canvases on active objects, in drawing order (the topmost last).
     static std::vector<Canvas*> ActiveCanvases();
+    // The same into `canvases`, emptied first (a list kept by the caller keeps its memory).
+    static void ActiveCanvases(std::vector<Canvas*>& canvases);
 
 protected:
     // Gives the object a RectTransform when it has none yet.
@@ -63,6 +65,8 @@ private:
     float planeDistance_ = 100.f;
     float scaleFactor_ = 1.f;
     OrthographicView view_;
+    // The widgets of one object at a time during a walk (kept to reuse its memory).
+    mutable std::vector<Graphic*> graphics_;
 };
 
 }  // namespace engine

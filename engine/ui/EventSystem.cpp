@@ -2,10 +2,10 @@
 
 #include <ranges>
 
-#include "engine/input/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/StaticState.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IDragHandler.h"
@@ -19,7 +19,12 @@ namespace engine {
 namespace {
 
 EventSystem* g_current = nullptr;
-StaticReset g_reset([] { g_current = nullptr; });
+// The active canvases of the last raycast (kept to reuse their memory).
+std::vector<Canvas*> g_canvases;
+StaticReset g_reset([] {
+    g_current = nullptr;
+    g_canvases = {};
+});
 
 template <class Handler>
 bool HasHandler(const GameObject& object) {
@@ -63,15 +68,22 @@ void EventSystem::OnDisable() {
     if (g_current == this) g_current = nullptr;
 }
 
+// The raycast borrows the kept list (a raycast made by a widget during this one makes its own).
 Graphic* EventSystem::Raycast(glm::vec2 screenPoint, Canvas** canvas) {
-    for (Canvas* candidate : Canvas::ActiveCanvases() | std::views::reverse) {
-        if (Graphic* hit = candidate->Raycast(screenPoint)) {
-            if (canvas) *canvas = candidate;
-            return hit;
+    std::vector<Canvas*> canvases = std::move(g_canvases);
+    Canvas::ActiveCanvases(canvases);
+    Graphic* hit = nullptr;
+    Canvas* on = nullptr;
+    for (Canvas* candidate : canvases | std::views::reverse) {
+        hit = candidate->Raycast(screenPoint);
+        if (hit) {
+            on = candidate;
+            break;
         }
     }
-    if (canvas) *canvas = nullptr;
-    return nullptr;
+    if (canvas) *canvas = on;
+    g_canvases = std::move(canvases);
+    return hit;
 }
 
 bool EventSystem::IsPointerOverGameObject() const {

@@ -12,7 +12,8 @@ namespace engine {
 void UiSystem::OnInput() {
     if (const Camera* camera = Camera::main()) {
         const OrthographicView view = camera->view();
-        for (Canvas* canvas : Canvas::ActiveCanvases())
+        Canvas::ActiveCanvases(canvases_);
+        for (Canvas* canvas : canvases_)
             canvas->FitTo(view);
     }
     if (EventSystem* events = EventSystem::current()) events->Process();

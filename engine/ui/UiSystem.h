@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/EngineSystem.h"
 
 namespace engine {
+
+class Canvas;
 
 // The UI's turn in the frame. In the input phase, after input has been applied, it places the root
 // canvases over the main camera's view and runs the pointer events of the current event system.
@@ -13,6 +17,10 @@ public:
     static constexpr int kOrder = 100;
 
     void OnInput() override;
+
+private:
+    // The active canvases of the frame (kept to reuse its memory).
+    std::vector<Canvas*> canvases_;
 };
 
 // Adds the UI system to the engine (once).

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "field/common/EventCenter.h"
 #include "tests/field/builder/FieldScene.h"
@@ -233,6 +235,36 @@ TEST_F(BallLook, ABoostWithoutItsPictureIsLoggedAndStillApplied) {
     ball->SetBoost(BoostType::Magic);
     EXPECT_TRUE(ball->magicBoost);
     EXPECT_TRUE(log_.Contains("no boost picture 5", engine::LogLevel::Warning));
+}
+
+}  // namespace
+
+namespace {
+
+class PetIdle : public BallLook {
+protected:
+    // Seconds in which the idle was playing, sampled once a second.
+    int SecondsPlaying(const engine::Animation& idle, int seconds) {
+        int playing = 0;
+        for (int second = 0; second < seconds; ++second) {
+            StepSeconds(1.0f, 0.1f);
+            playing += idle.IsPlaying("animal_idle") ? 1 : 0;
+        }
+        return playing;
+    }
+};
+
+TEST_F(PetIdle, APetPlaysItsIdleEveryTenToTwentyNineSecondsUntilItIsDestroyed) {
+    Ball* pet = MakeBall(fieldkinds::PET_RED);
+    auto* idle = pet->gameObject()->AddComponent<engine::Animation>();
+    idle->AddClip(engine::AnimationClip("animal_idle", 1.5f));
+    pet->anim = idle;
+    StepSeconds(9.8f, 0.1f);
+    EXPECT_FALSE(idle->IsPlaying("animal_idle")) << "the first wait is at least 10 s";
+    EXPECT_GE(SecondsPlaying(*idle, 60), 2);
+    pet->Destroyed(true);
+    StepSeconds(30.0f, 0.1f);
+    EXPECT_EQ(SecondsPlaying(*idle, 30), 0) << "a destroyed pet ends its idle loop";
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(FieldMove, LowBubblesLiftTheFieldIntoPlaceThenThePrePlayBannerMayShow) {
     EXPECT_TRUE(log_.Contains("MoveUpDownCor"));
 }
 
-TEST_F(FieldMove, AFieldAlreadyInPlaceDoesNotMoveAndEndsTheWait) {
+TEST_F(FieldMove, AFieldWithNoBubbleNearThePlayLineStaysAndKeepsWaiting) {
     LoadLevel("MODE 0\nSIZE 11/8\nLIMIT 0/20\n1 3 1 3\n");
     StepFrames(3);
     EXPECT_FALSE(builder_->levelMoving);

@@ -103,7 +103,7 @@ TEST_F(StatusTest, WinningAgainResetsBoostsAndSendsThePoseWithoutASecondWinSeque
     EXPECT_FALSE(levelCleared->activeSelf());
 }
 
-TEST_F(StatusTest, WaitAfterCloseTurnsIntoPlayingAfterOneSecondEachTimeItIsSet) {
+TEST_F(StatusTest, WaitAfterCloseTurnsIntoPlayingAfterOneSecondUnlessTheStatusMovedOn) {
     GameEvent::OnStatus.Add(Listener("screen"));
     holder->GameStatus(GameState::WaitAfterClose);
     StepSeconds(0.5f);
@@ -117,10 +117,15 @@ TEST_F(StatusTest, WaitAfterCloseTurnsIntoPlayingAfterOneSecondEachTimeItIsSet) 
 
     holder->GameStatus(GameState::Pause);
     StepSeconds(0.5f);
-    EXPECT_EQ(holder->GameStatus(), GameState::Playing);  // the second wait ends too
-    EXPECT_EQ(journal,
-              (Journal{"screen WaitAfterClose over Loading", "pose 0", "screen Playing over WaitAfterClose",
-                       "screen Pause over Playing", "pose 0", "screen Playing over Pause"}));
+    EXPECT_EQ(holder->GameStatus(),
+              GameState::Pause);  // the second wait ends without resuming behind the pause
+    EXPECT_EQ(journal, (Journal{"screen WaitAfterClose over Loading", "pose 0",
+                                "screen Playing over WaitAfterClose", "screen Pause over Playing"}));
+
+    holder->GameStatus(GameState::WaitAfterClose);
+    holder->GameStatus(GameState::PlayMenu);  // a window opened within the second keeps its status
+    StepSeconds(1.1f);
+    EXPECT_EQ(holder->GameStatus(), GameState::PlayMenu);
 }
 
 TEST_F(StatusTest, ASecondHolderDestroysItsObject) {

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneEpoch.h"
+#include "engine/core/Transform.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Plain : public Behaviour {};
+
+// Two roots, the first with a child and a behaviour, the second with two children.
+struct Scene {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    GameObject* other = GameObject::Create("other");
+    GameObject* first = GameObject::Create("first", other->transform());
+    GameObject* second = GameObject::Create("second", other->transform());
+    Plain* behaviour = root->AddComponent<Plain>();
+};
+
+struct EpochCase {
+    const char* name;
+    std::function<void(Scene&)> change;
+    bool moves;
+};
+
+class SceneEpochMoves : public EngineTest, public ::testing::WithParamInterface<EpochCase> {};
+
+TEST_P(SceneEpochMoves, OnEveryChangeOfTheSceneAndOnlyThen) {
+    Scene scene;
+    Engine::Frame(kFrame);
+    const std::uint64_t before = SceneEpoch::current();
+    GetParam().change(scene);
+    EXPECT_EQ(SceneEpoch::current() != before, GetParam().moves);
+}
+
+const glm::quat kTurn = glm::angleAxis(0.5f, glm::vec3(0.0f, 0.0f, 1.0f));
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, SceneEpochMoves,
+    ::testing::Values(
+        EpochCase{"localPosition",
+                  [](Scene& s) {
+                      s.child->transform()->SetLocalPosition({1, 0, 0});
+                  },
+                  true},
+        EpochCase{"samePosition",
+                  [](Scene& s) {
+                      s.child->transform()->SetPosition({0, 0, 0});
+                  },
+                  false},
+        EpochCase{"position",
+                  [](Scene& s) {
+                      s.child->transform()->SetPosition({0, 2, 0});
+                  },
+                  true},
+        EpochCase{"localRotation", [](Scene& s) { s.child->transform()->SetLocalRotation(kTurn); }, true},
+        EpochCase{"sameRotation", [](Scene& s) { s.child->transform()->SetRotation(glm::quat(1, 0, 0, 0)); },
+                  false},
+        EpochCase{"eulerAngles",
+                  [](Scene& s) {
+                      s.child->transform()->SetEulerAngles({0, 0, 30});
+                  },
+                  true},
+        EpochCase{"localScale",
+                  [](Scene& s) {
+                      s.child->transform()->SetLocalScale({2, 2, 1});
+                  },
+                  true},
+        EpochCase{"sameScale",
+                  [](Scene& s) {
+                      s.child->transform()->SetLossyScale({1, 1, 1});
+                  },
+                  false},
+        EpochCase{"lossyScale",
+                  [](Scene& s) {
+                      s.child->transform()->SetLossyScale({3, 3, 1});
+                  },
+                  true},
+        EpochCase{"parent", [](Scene& s) { s.child->transform()->SetParent(s.other->transform()); }, true},
+        EpochCase{"siblingIndex", [](Scene& s) { s.second->transform()->SetAsFirstSibling(); }, true},
+        EpochCase{"layer", [](Scene& s) { s.root->SetLayer(9); }, true},
+        EpochCase{"sameLayer", [](Scene& s) { s.root->SetLayer(0); }, false},
+        EpochCase{"inactive", [](Scene& s) { s.other->SetActive(false); }, true},
+        EpochCase{"stillActive", [](Scene& s) { s.other->SetActive(true); }, false},
+        EpochCase{"disabled", [](Scene& s) { s.behaviour->SetEnabled(false); }, true},
+        EpochCase{"stillEnabled", [](Scene& s) { s.behaviour->SetEnabled(true); }, false},
+        EpochCase{"componentAdded", [](Scene& s) { s.first->AddComponent<Plain>(); }, true},
+        EpochCase{"componentDestroyed",
+                  [](Scene& s) {
+                      Object::Destroy(s.behaviour);
+                      Engine::Frame(kFrame);
+                  },
+                  true},
+        EpochCase{"objectMade", [](Scene&) { GameObject::Create("new"); }, true},
+        EpochCase{"renamed", [](Scene& s) { s.root->SetName("renamed"); }, false},
+        EpochCase{"idleFrame", [](Scene&) { Engine::Frame(kFrame); }, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace engine::test
