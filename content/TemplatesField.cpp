@@ -67,7 +67,8 @@ void BuildBall(GameObject& root) {
     root.AddComponent<ColorManager>();
 }
 
-// A pose sampler: the armature's object wobbles by `wave` (0 at rest) over the pass.
+// A pose sampler: over each pass the armature's object squashes by `squash` and turns by `turn`
+// degrees, out and back.
 void Pose(engine::AnimationClip& clip, engine::Transform* body, float length, glm::vec3 squash, float turn) {
     clip.sample = [body, length, squash, turn](float time) {
         const float wave = std::sin(time / length * 2.f * std::numbers::pi_v<float>);
