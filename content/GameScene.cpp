@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "content/ArtPieces.h"
 #include "content/GameLayers.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
+#include "content/SpriteBuilder.h"
 #include "content/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -55,8 +55,8 @@ Square* LauncherCell(const char* name, float x, float y) {
     return cell->AddComponent<Square>();
 }
 
-// The settings record lives across scenes; the play scene makes it when it is first started
-// without one (the progress store makes it on the way in from the map).
+// The settings record lives across scenes. The play scene makes it when it starts without one, as
+// when a level is opened straight from the command line.
 void EnsureSettings() {
     if (LevelEditorBase::THIS == nullptr) LevelEditorBaseTemplate::Instantiate();
 }
@@ -69,7 +69,9 @@ void GameScene::Register() {
 
 void GameScene::Build() {
     EnsureSettings();
-    GameObject* eye = BuildCamera();
+    // The field controller comes first, so that it starts before the field builder: the builder's
+    // start may already move the status on from the controller's first one.
+    auto* controller = BuildCamera()->AddComponent<mainscript>();
     GameObject::Create("GameEvent")->AddComponent<GameEvent>();
     BuildBackground();
     BuildParents();
@@ -77,7 +79,7 @@ void GameScene::Build() {
     BuildLauncher();
     BuildCanvas();
     BuildScoreCanvas();
-    WireController(*eye->AddComponent<mainscript>(), *field);
+    WireController(*controller, *field);
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {
@@ -105,7 +107,7 @@ GameObject* GameScene::BuildCamera() {
 
 void GameScene::BuildBackground() {
     GameObject* background = Place("Background", nullptr, 0.f, 0.f);
-    ArtPieces::AddSprite(*background, "Background/play_01", GameSortingLayers::kBackground, -100);
+    SpriteBuilder::AddSprite(*background, "Background/play_01", GameSortingLayers::kBackground, -100);
     background->AddComponent<LevelBackground>()->imageName = "play_01";
 }
 
@@ -115,7 +117,7 @@ void GameScene::BuildParents() {
     Place("-Rotating", nullptr, 0.f, 0.f);
     GameObject* pot = Place("Pot", nullptr, 0.06f, kPotY);
     // Over the bubbles, so that those dropped in sink behind its front.
-    ArtPieces::AddSprite(*pot, "Field/pot", GameSortingLayers::kBalls, 200);
+    SpriteBuilder::AddSprite(*pot, "Field/pot", GameSortingLayers::kBalls, 200);
 }
 
 GameObject* GameScene::BuildField() {
@@ -131,10 +133,11 @@ GameObject* GameScene::BuildField() {
 
 void GameScene::BuildBorders(Transform* field) {
     GameObject* top = Border("TopBorder", field, GameLayers::kBorder, 0.f, kTopBorderY, 2.f * kWallX, 0.3f);
-    ArtPieces::AddSprite(*top, "Field/top_border", GameSortingLayers::kField, 10);
+    SpriteBuilder::AddSprite(*top, "Field/top_border", GameSortingLayers::kField, 10);
     for (const auto& [name, side] : {std::pair{"LeftLine", -1.f}, std::pair{"RightLine", 1.f}}) {
         GameObject* wall = Border(name, nullptr, GameLayers::kBorder, side * kWallX, 0.f, 0.2f, 15.f);
-        ArtPieces::SpriteChild(*wall, "Rail", "Field/wall", GameSortingLayers::kField, 0, side * 0.32f, 0.f);
+        SpriteBuilder::SpriteChild(*wall, "Rail", "Field/wall", GameSortingLayers::kField, 0, side * 0.32f,
+                                   0.f);
     }
     Border("GameOverBorder", nullptr, GameLayers::kLineBorder, 0.f, kGameOverBorder, 2.f * kWallX, 0.1f);
     Border("borderForRoundedLevels", nullptr, GameLayers::kLineBorder, 0.f, kTopLimit - 0.6f, 2.f * kWallX,
@@ -144,23 +147,24 @@ void GameScene::BuildBorders(Transform* field) {
 
 void GameScene::BuildLauncher() {
     Square* catapult = LauncherCell("boxCatapult", kCatapultX, kCatapultY);
-    ArtPieces::SpriteChild(*catapult->gameObject(), "Ring", "Field/launcher", GameSortingLayers::kField, 20);
-    GameObject* glow = ArtPieces::SpriteChild(*catapult->gameObject(), "AimBoostEffect", "Decorations/light",
-                                              GameSortingLayers::kField, 21);
+    SpriteBuilder::SpriteChild(*catapult->gameObject(), "Ring", "Field/launcher", GameSortingLayers::kField,
+                               20);
+    GameObject* glow = SpriteBuilder::SpriteChild(*catapult->gameObject(), "AimBoostEffect",
+                                                  "Decorations/light", GameSortingLayers::kField, 21);
     glow->transform()->SetLocalScale({2.2f, 2.2f, 1.f});
     glow->SetActive(false);
     catapult->aim_boost_effect = glow;
 
     Square* second = LauncherCell("boxSecond", kSecondX, kSecondY);
-    ArtPieces::SpriteChild(*second->gameObject(), "Dish", "Field/slot", GameSortingLayers::kField, 20);
+    SpriteBuilder::SpriteChild(*second->gameObject(), "Dish", "Field/slot", GameSortingLayers::kField, 20);
     catapult->boxSecond = second->gameObject();
 
     Square* firstCell = LauncherCell("boxFirst", kFirstX, kFirstY);
     second->boxFirst = firstCell->gameObject();
     GameObject* first = firstCell->gameObject();
     // Its first child is the wheel, shown once the extra-switch boost brings the third bubble.
-    GameObject* wheel =
-        ArtPieces::SpriteChild(*first, "Wheel", "Field/wheel", GameSortingLayers::kField, 19, -0.45f, -0.25f);
+    GameObject* wheel = SpriteBuilder::SpriteChild(*first, "Wheel", "Field/wheel", GameSortingLayers::kField,
+                                                   19, -0.45f, -0.25f);
     wheel->SetActive(false);
-    ArtPieces::SpriteChild(*first, "Dish", "Field/slot", GameSortingLayers::kField, 20);
+    SpriteBuilder::SpriteChild(*first, "Dish", "Field/slot", GameSortingLayers::kField, 20);
 }

@@ -1,9 +1,9 @@
 // The play scene's interface: the canvas with the bar across the top, the play line under it and the
 // two notices, and the canvas that parents the score popups.
-#include "content/ArtPieces.h"
 #include "content/GameScene.h"
 #include "content/GameSortingLayers.h"
-#include "content/UiPieces.h"
+#include "content/SpriteBuilder.h"
+#include "content/WidgetBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -28,20 +28,24 @@ RectTransform* RootCanvas(const char* name, int order) {
 
 // A notice shown over the field, hidden until play calls for it.
 RectTransform* Notice(RectTransform* canvas, const char* name, const char* art, const char* text) {
-    RectTransform* notice = UiPieces::Widget(canvas, name, {0.5f, 0.5f}, {0.f, 80.f}, {560.f, 150.f});
-    UiPieces::AddImage(notice, art);
-    UiPieces::AddText(UiPieces::Widget(notice, "Text", {0.5f, 0.5f}, {0.f, -4.f}, {520.f, 120.f}), text, 52);
+    RectTransform* notice = WidgetBuilder::Widget(canvas, name, {0.5f, 0.5f}, {0.f, 80.f}, {560.f, 150.f});
+    WidgetBuilder::AddImage(notice, art);
+    WidgetBuilder::AddText(WidgetBuilder::Widget(notice, "Text", {0.5f, 0.5f}, {0.f, -4.f}, {520.f, 120.f}),
+                           text, 52);
     notice->gameObject()->SetActive(false);
     return notice;
 }
 
-// Confetti around the cleared notice; it is the notice's first child, which play looks for.
-void AddConfetti(RectTransform* notice) {
+// Sparkles around the cleared notice; they are the notice's first child, which play looks for.
+// They live in the canvas's space, so their size and speed are in canvas units, and they draw over it.
+void AddSparkles(RectTransform* notice) {
     GameObject* sparkles = GameObject::Create("Sparkles", notice);
     sparkles->AddComponent<RectTransform>();
-    ArtPieces::AddSparks(
+    engine::ParticleSystem* particles = SpriteBuilder::AddSparks(
         *sparkles, "Decorations/light",
-        {.rateOverTime = 24.f, .startLifetime = 1.2f, .startSpeed = 2.5f, .startSize = 0.35f});
+        {.rateOverTime = 24.f, .startLifetime = 1.2f, .startSpeed = 260.f, .startSize = 44.f});
+    particles->SetSortingLayerName(GameSortingLayers::kUi);
+    particles->SetSortingOrder(1);
     sparkles->transform()->SetAsFirstSibling();
 }
 
@@ -49,12 +53,12 @@ void AddConfetti(RectTransform* notice) {
 
 void GameScene::BuildCanvas() {
     RectTransform* canvas = RootCanvas("Canvas", 0);
-    UiPieces::AddImage(UiPieces::Band(canvas, "ScoreBg", 1.f, -kHudHeight / 2.f, kHudHeight),
-                       "Field/hud_bar");
+    WidgetBuilder::AddImage(WidgetBuilder::Band(canvas, "ScoreBg", 1.f, -kHudHeight / 2.f, kHudHeight),
+                            "Field/hud_bar");
     // The play line of the field move lies 7 units below this line at the bar's lower edge.
-    UiPieces::Band(canvas, "TopLine", 1.f, -kHudHeight + 2.f, 4.f);
+    WidgetBuilder::Band(canvas, "TopLine", 1.f, -kHudHeight + 2.f, 4.f);
     Notice(canvas, "OutOfMoves", "Field/notice_moves", "Out of moves!");
-    AddConfetti(Notice(canvas, "LevelCleared", "Field/notice_cleared", "Level cleared!"));
+    AddSparkles(Notice(canvas, "LevelCleared", "Field/notice_cleared", "Level cleared!"));
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 }
 

@@ -1,9 +1,9 @@
 // The templates of effects and small windows: the Top target's star, the particle bursts and the
 // bubble information window.
-#include "content/ArtPieces.h"
 #include "content/GameSortingLayers.h"
+#include "content/SpriteBuilder.h"
 #include "content/Templates.h"
-#include "content/UiPieces.h"
+#include "content/WidgetBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +14,7 @@ namespace {
 using engine::GameObject;
 
 void BuildTargetStar(GameObject& root) {
-    ArtPieces::AddSprite(root, "Decorations/star", GameSortingLayers::kParticles, 10);
+    SpriteBuilder::AddSprite(root, "Decorations/star", GameSortingLayers::kParticles, 10);
 }
 
 // A burst that removes itself once its sparks have faded.
@@ -25,44 +25,44 @@ void RemoveAfter(GameObject& root, float seconds) {
 // A one-off burst of sparks where a bubble pops.
 void BuildExplosion(GameObject& root) {
     RemoveAfter(root, 1.f);
-    ArtPieces::AddSparks(root, "Particles/spark",
-                         {.duration = 0.5f,
-                          .loop = false,
-                          .rateOverTime = 0.f,
-                          .burstCount = 14,
-                          .startLifetime = 0.45f,
-                          .startSpeed = 2.2f,
-                          .startSize = 0.22f,
-                          .startColor = engine::Color::FromBytes(255, 250, 220),
-                          .endColor = engine::Color::FromBytes(255, 200, 80, 0)});
+    SpriteBuilder::AddSparks(root, "Particles/spark",
+                             {.duration = 0.5f,
+                              .loop = false,
+                              .rateOverTime = 0.f,
+                              .burstCount = 14,
+                              .startLifetime = 0.45f,
+                              .startSpeed = 2.2f,
+                              .startSize = 0.22f,
+                              .startColor = engine::Color::FromBytes(255, 250, 220),
+                              .endColor = engine::Color::FromBytes(255, 200, 80, 0)});
 }
 
 // The flame around a bubble that carries a boost: a steady, looping trickle.
 void BuildFireOn(GameObject& root) {
-    ArtPieces::AddSparks(root, "Particles/flame",
-                         {.rateOverTime = 18.f,
-                          .startLifetime = 0.5f,
-                          .startSpeed = 0.5f,
-                          .startSize = 0.25f,
-                          .startColor = engine::Color::FromBytes(255, 230, 120),
-                          .endColor = engine::Color::FromBytes(255, 90, 30, 0)});
+    SpriteBuilder::AddSparks(root, "Particles/flame",
+                             {.rateOverTime = 18.f,
+                              .startLifetime = 0.5f,
+                              .startSpeed = 0.5f,
+                              .startSize = 0.25f,
+                              .startColor = engine::Color::FromBytes(255, 230, 120),
+                              .endColor = engine::Color::FromBytes(255, 90, 30, 0)});
 }
 
 // The sparkle when an extra-moves bubble pops.
 void BuildExtraMoves(GameObject& root) {
     RemoveAfter(root, 1.2f);
-    ArtPieces::AddSparks(root, "Decorations/light",
-                         {.duration = 0.6f,
-                          .loop = false,
-                          .rateOverTime = 0.f,
-                          .burstCount = 8,
-                          .startLifetime = 0.6f,
-                          .startSpeed = 1.4f,
-                          .startSize = 0.3f});
+    SpriteBuilder::AddSparks(root, "Decorations/light",
+                             {.duration = 0.6f,
+                              .loop = false,
+                              .rateOverTime = 0.f,
+                              .burstCount = 8,
+                              .startLifetime = 0.6f,
+                              .startSpeed = 1.4f,
+                              .startSize = 0.3f});
 }
 
 void BuildSpirit(GameObject& root) {
-    ArtPieces::AddSprite(root, "Balls/extra_spirite", GameSortingLayers::kParticles, 5);
+    SpriteBuilder::AddSprite(root, "Balls/extra_spirite", GameSortingLayers::kParticles, 5);
 }
 
 // The window that tells what a bubble kind does: a panel "Image" with the kind's picture
@@ -70,10 +70,13 @@ void BuildSpirit(GameObject& root) {
 void BuildBubbleInfoWin(GameObject& root) {
     auto* area = root.AddComponent<engine::RectTransform>();
     area->SetSizeDelta({560.f, 380.f});
-    engine::RectTransform* panel = UiPieces::Widget(area, "Image", {0.5f, 0.5f}, {0.f, 0.f}, {560.f, 380.f});
-    UiPieces::AddImage(panel, "Field/notice_cleared");
-    UiPieces::AddImage(UiPieces::Widget(panel, "Image", {0.5f, 1.f}, {0.f, -110.f}, {150.f, 150.f}), "");
-    UiPieces::AddText(UiPieces::Widget(panel, "Text", {0.5f, 0.f}, {0.f, 110.f}, {500.f, 150.f}), "", 30);
+    engine::RectTransform* panel =
+        WidgetBuilder::Widget(area, "Image", {0.5f, 0.5f}, {0.f, 0.f}, {560.f, 380.f});
+    WidgetBuilder::AddImage(panel, "Field/notice_cleared");
+    WidgetBuilder::AddImage(WidgetBuilder::Widget(panel, "Image", {0.5f, 1.f}, {0.f, -110.f}, {150.f, 150.f}),
+                            "");
+    WidgetBuilder::AddText(WidgetBuilder::Widget(panel, "Text", {0.5f, 0.f}, {0.f, 110.f}, {500.f, 150.f}),
+                           "", 30);
 }
 
 }  // namespace

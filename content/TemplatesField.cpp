@@ -3,9 +3,9 @@
 #include <iterator>
 #include <numbers>
 
-#include "content/ArtPieces.h"
 #include "content/GameLayers.h"
 #include "content/GameSortingLayers.h"
+#include "content/SpriteBuilder.h"
 #include "content/Templates.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -57,7 +57,7 @@ engine::Animation* AddPetIdle(GameObject& root) {
 void BuildBall(GameObject& root) {
     root.SetTag("Ball");
     root.SetLayer(GameLayers::kBall);
-    ArtPieces::AddSprite(root, "", GameSortingLayers::kBalls);
+    SpriteBuilder::AddSprite(root, "", GameSortingLayers::kBalls);
     AddTriggerCircle(root, 0.32f);
     auto* ball = root.AddComponent<Ball>();
     ball->boosts.assign(std::begin(Templates::kBoostSprites), std::end(Templates::kBoostSprites));
@@ -67,7 +67,8 @@ void BuildBall(GameObject& root) {
     root.AddComponent<ColorManager>();
 }
 
-// A pose sampler: the armature's object wobbles by `wave` (0 at rest) over the pass.
+// A pose sampler: over each pass the armature's object squashes by `squash` and turns by `turn`
+// degrees, out and back.
 void Pose(engine::AnimationClip& clip, engine::Transform* body, float length, glm::vec3 squash, float turn) {
     clip.sample = [body, length, squash, turn](float time) {
         const float wave = std::sin(time / length * 2.f * std::numbers::pi_v<float>);
@@ -77,8 +78,8 @@ void Pose(engine::AnimationClip& clip, engine::Transform* body, float length, gl
 }
 
 void BuildBat(GameObject& root) {
-    GameObject* body =
-        ArtPieces::SpriteChild(root, "Armature", "Decorations/bat", GameSortingLayers::kBalls, 30, 0.f, 0.2f);
+    GameObject* body = SpriteBuilder::SpriteChild(root, "Armature", "Decorations/bat",
+                                                  GameSortingLayers::kBalls, 30, 0.f, 0.2f);
     auto* armature = body->AddComponent<engine::Armature>();
     engine::Transform* pose = body->transform();
     Pose(armature->AddAnimation("blink", 0.3f), pose, 0.3f, {0.f, -0.12f, 0.f}, 0.f);
@@ -90,13 +91,13 @@ void BuildBat(GameObject& root) {
 }
 
 void BuildPetInBubble(GameObject& root) {
-    ArtPieces::AddSprite(root, "Decorations/pet", GameSortingLayers::kBalls);
+    SpriteBuilder::AddSprite(root, "Decorations/pet", GameSortingLayers::kBalls);
 }
 
 // The colour absorber's cloud; its child "yun_rongse" is the part that takes the new colour.
 void BuildColorCloud(GameObject& root) {
-    ArtPieces::SpriteChild(root, "yun_rongse", "Decorations/color_cloud", GameSortingLayers::kBalls, 21, 0.f,
-                           0.02f);
+    SpriteBuilder::SpriteChild(root, "yun_rongse", "Decorations/color_cloud", GameSortingLayers::kBalls, 21,
+                               0.f, 0.02f);
 }
 
 }  // namespace

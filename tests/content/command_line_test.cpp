@@ -27,6 +27,11 @@ TEST_F(CommandLineTest, LevelOptionStoresTheLevelToOpen) {
     EXPECT_EQ(Prefs::GetInt("OpenLevel", 0), 7);
 }
 
+// A level that does not ship is reported and the scene still runs, with an empty field.
+TEST_F(CommandLineTest, LevelOptionWithAMissingLevelStillRuns) {
+    EXPECT_EQ(RunGame(dataDir() / "missing", "--level 9999"), 0);
+}
+
 TEST_F(CommandLineTest, LevelOptionRefusesLevelsBelowOne) {
     for (const char* level : {"0", "-3", "x"}) {
         SCOPED_TRACE(level);

@@ -101,6 +101,26 @@ TEST_F(GameSceneTest, ObjectsFoundByNameExistWithTheirLayersTagsAndColliders) {
     EXPECT_FALSE(Lookup("boxFirst")->transform()->GetChild(0)->gameObject()->activeSelf());
 }
 
+// The field controller starts the level at WaitForPopup before the field builder starts: a Round
+// level, which does not move its field, then waits at PrePlayBanner at once, and a Top level once
+// its field has moved into place.
+using LevelStartTest = PlayTest;
+
+TEST_F(LevelStartTest, LevelsWaitForThePrePlayBannerOnceTheirFieldIsInPlace) {
+    struct Case {
+        int level;
+        const char* target;
+        float seconds;
+    };
+    for (const Case& c : {Case{4, "Round", 0.f}, Case{1, "Top", 3.f}}) {
+        SCOPED_TRACE(c.target);
+        PlayShippedLevel(c.level);
+        StepSeconds(c.seconds);
+        ASSERT_NE(GameEvent::Instance.Get(), nullptr);
+        EXPECT_EQ(GameEvent::Instance->GameStatus(), GameState::PrePlayBanner);
+    }
+}
+
 TEST_F(GameSceneTest, LayersAreNamedAndTheShotMeetsBubblesCellsAndBorders) {
     EXPECT_EQ(LayerMask::NameToLayer("Ball"), 9);
     EXPECT_EQ(LayerMask::NameToLayer("Mesh"), 10);

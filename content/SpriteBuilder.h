@@ -10,7 +10,7 @@ class SpriteRenderer;
 }  // namespace engine
 
 // Small building steps shared by the scene and its templates.
-class ArtPieces {
+class SpriteBuilder {
 public:
     // A sprite renderer showing the art at `sprite` on the given sorting layer and order.
     static engine::SpriteRenderer* AddSprite(engine::GameObject& object, std::string_view sprite,

@@ -14,7 +14,7 @@ class Transform;
 }  // namespace engine
 
 // Small building steps for the scene's interface widgets (sizes and positions in canvas units).
-class UiPieces {
+class WidgetBuilder {
 public:
     // A widget named `name` under `parent`, pinned at `anchor` with its centre at `position`.
     static engine::RectTransform* Widget(engine::Transform* parent, std::string_view name, glm::vec2 anchor,

@@ -1,4 +1,4 @@
-#include "content/UiPieces.h"
+#include "content/WidgetBuilder.h"
 
 #include <string>
 
@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-engine::RectTransform* UiPieces::Widget(engine::Transform* parent, std::string_view name, glm::vec2 anchor,
-                                        glm::vec2 position, glm::vec2 size) {
+engine::RectTransform* WidgetBuilder::Widget(engine::Transform* parent, std::string_view name,
+                                             glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     engine::GameObject* object = engine::GameObject::Create(std::string(name), parent);
     auto* widget = object->AddComponent<engine::RectTransform>();
     widget->SetAnchorMin(anchor);
@@ -20,8 +20,8 @@ engine::RectTransform* UiPieces::Widget(engine::Transform* parent, std::string_v
     return widget;
 }
 
-engine::RectTransform* UiPieces::Band(engine::Transform* parent, std::string_view name, float anchorY,
-                                      float y, float height) {
+engine::RectTransform* WidgetBuilder::Band(engine::Transform* parent, std::string_view name, float anchorY,
+                                           float y, float height) {
     engine::RectTransform* widget = Widget(parent, name, {0.f, anchorY}, {0.f, y}, {0.f, height});
     widget->SetAnchorMax({1.f, anchorY});
     widget->SetSizeDelta({0.f, height});
@@ -29,8 +29,8 @@ engine::RectTransform* UiPieces::Band(engine::Transform* parent, std::string_vie
     return widget;
 }
 
-engine::Image* UiPieces::AddImage(engine::RectTransform* widget, std::string_view sprite,
-                                  engine::Color color) {
+engine::Image* WidgetBuilder::AddImage(engine::RectTransform* widget, std::string_view sprite,
+                                       engine::Color color) {
     auto* image = widget->gameObject()->AddComponent<engine::Image>();
     if (!sprite.empty()) image->SetSprite(engine::Resources::LoadSprite(sprite));
     image->SetColor(color);
@@ -38,8 +38,8 @@ engine::Image* UiPieces::AddImage(engine::RectTransform* widget, std::string_vie
     return image;
 }
 
-engine::Text* UiPieces::AddText(engine::RectTransform* widget, std::string_view text, int size,
-                                engine::Color color) {
+engine::Text* WidgetBuilder::AddText(engine::RectTransform* widget, std::string_view text, int size,
+                                     engine::Color color) {
     auto* label = widget->gameObject()->AddComponent<engine::Text>();
     label->SetText(std::string(text));
     label->SetFontSize(size);

@@ -1,4 +1,4 @@
-#include "content/ArtPieces.h"
+#include "content/SpriteBuilder.h"
 
 #include <string>
 
@@ -9,8 +9,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
-engine::SpriteRenderer* ArtPieces::AddSprite(engine::GameObject& object, std::string_view sprite,
-                                             std::string_view sortingLayer, int order) {
+engine::SpriteRenderer* SpriteBuilder::AddSprite(engine::GameObject& object, std::string_view sprite,
+                                                 std::string_view sortingLayer, int order) {
     auto* renderer = object.AddComponent<engine::SpriteRenderer>();
     if (!sprite.empty()) renderer->SetSprite(engine::Resources::LoadSprite(sprite));
     renderer->SetSortingLayerName(std::string(sortingLayer));
@@ -18,17 +18,17 @@ engine::SpriteRenderer* ArtPieces::AddSprite(engine::GameObject& object, std::st
     return renderer;
 }
 
-engine::GameObject* ArtPieces::SpriteChild(engine::GameObject& parent, std::string_view name,
-                                           std::string_view sprite, std::string_view sortingLayer, int order,
-                                           float x, float y) {
+engine::GameObject* SpriteBuilder::SpriteChild(engine::GameObject& parent, std::string_view name,
+                                               std::string_view sprite, std::string_view sortingLayer,
+                                               int order, float x, float y) {
     engine::GameObject* child = engine::GameObject::Create(std::string(name), parent.transform());
     child->transform()->SetLocalPosition({x, y, 0.f});
     AddSprite(*child, sprite, sortingLayer, order);
     return child;
 }
 
-engine::ParticleSystem* ArtPieces::AddSparks(engine::GameObject& object, std::string_view sprite,
-                                             const engine::ParticleSystem::Settings& settings) {
+engine::ParticleSystem* SpriteBuilder::AddSparks(engine::GameObject& object, std::string_view sprite,
+                                                 const engine::ParticleSystem::Settings& settings) {
     auto* particles = object.AddComponent<engine::ParticleSystem>();
     particles->settings() = settings;
     particles->SetSprite(engine::Resources::LoadSprite(sprite));

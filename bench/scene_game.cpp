@@ -1,0 +1,74 @@
+// The play scene "game": loading it with a level (its objects, the grid and the level's bubbles),
+// and drawing one frame of it into the frame capture once the field has settled.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "content/Content.h"
+#include "content/GameScene.h"
+#include "engine/app/EngineSystems.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Prefs.h"
+#include "engine/render/FrameCapture.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A booted engine with the game's content, drawing 540 × 960 frames into the capture.
+class SceneBench {
+public:
+    explicit SceneBench(int level)
+        : dataDir_(std::filesystem::temp_directory_path() / ("scene_bench_" + std::to_string(getpid()))) {
+        engine::Engine::Boot();
+        engine::InstallEngineSystems();
+        std::filesystem::create_directories(dataDir_);
+        engine::Prefs::Open(dataDir_);
+        engine::Prefs::SetInt("OpenLevel", level);
+        engine::Screen::SetSize(540, 960);
+        engine::FrameCapture::Begin(540, 960);
+        content::RegisterContent();
+    }
+    ~SceneBench() {
+        engine::FrameCapture::End();
+        engine::Engine::Shutdown();
+        engine::Prefs::Close();
+        std::filesystem::remove_all(dataDir_);
+    }
+    SceneBench(const SceneBench&) = delete;
+    SceneBench& operator=(const SceneBench&) = delete;
+
+    // Loads the scene and runs the frames that build it and start its objects.
+    static void Load() {
+        engine::SceneManager::LoadScene(GameScene::kName);
+        engine::Engine::Frame(kFrame);
+        engine::Engine::Frame(kFrame);
+    }
+
+private:
+    std::filesystem::path dataDir_;
+};
+
+void BM_LoadGameScene(benchmark::State& state) {
+    SceneBench bench(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        SceneBench::Load();
+}
+BENCHMARK(BM_LoadGameScene)->Arg(1)->Arg(24)->Unit(benchmark::kMillisecond);
+
+void BM_DrawGameFrame(benchmark::State& state) {
+    SceneBench bench(static_cast<int>(state.range(0)));
+    SceneBench::Load();
+    for (int i = 0; i < 180; ++i)
+        engine::Engine::Frame(kFrame);  // the field moves into place
+    for (auto _ : state)
+        engine::Engine::Frame(kFrame);
+}
+BENCHMARK(BM_DrawGameFrame)->Arg(1)->Arg(24)->Unit(benchmark::kMillisecond);
+
+}  // namespace
