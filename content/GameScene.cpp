@@ -81,6 +81,7 @@ void GameScene::Build() {
     BuildScoreCanvas();
     BuildPlayStart();
     WireController(*controller, *field);
+    BuildScorePopups(*controller);
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {
