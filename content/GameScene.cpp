@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameLayers.h"
+#include "content/GameSceneAim.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/SpriteBuilder.h"
@@ -80,6 +81,7 @@ void GameScene::Build() {
     BuildCanvas();
     BuildScoreCanvas();
     WireController(*controller, *field);
+    GameSceneAim::Build(*controller);
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {

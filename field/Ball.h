@@ -19,6 +19,8 @@
 
 namespace engine {
 class Animation;
+class Collider2D;
+class Collision2D;
 class GameObject;
 class Rigidbody2D;
 }  // namespace engine
@@ -84,6 +86,24 @@ public:
     // power-ups listed in `disablePower` do not run.
     void destroy(bool destroyAnyway = false, std::vector<PowerUpKind> disablePower = {},
                  std::function<void()> callback = {});
+
+    // --- shot flight ---
+    // Fires the launcher bubble: at the aimed bubble when the aim does not reflect, else at
+    // `pointer`. `loseMove` takes one move.
+    void StartBall(glm::vec3 pointer, Ball* aimedBall, bool reflected, bool loseMove);
+    // Ends the flight; with `pulltoMesh` the bubble then snaps into a cell.
+    void StopBall(bool pulltoMesh, engine::GameObject* otherBall = nullptr);
+    // Mirrors the flight off a side wall; after a reflected aim it heads straight for the aimed bubble.
+    void SwitchVelocity();
+    void CanceltouchedSide() { touchedSide = false; }
+    // Destroys a placed bubble that lies on a removing line or on the launcher bubbles' layer.
+    void CheckBallCrossedBorder();
+    // The flight's speed rule: the speed kept within 15 … 20 (a standing body stays), and a slow
+    // upward drift lifted to 1.7.
+    static glm::vec2 ClampFlightVelocity(glm::vec2 velocity);
+    static constexpr float kMinFlightSpeed = 15.0f;
+    static constexpr float kMaxFlightSpeed = 20.0f;
+    static constexpr float kBounceSpeed = 10.0f;
 
     // --- neighbours ---
     // Rebuilds `nearBalls` from the placed bubbles around this one.
@@ -166,8 +186,26 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
+    // --- shot flight ---
+    void Update() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnCollisionEnter2D(engine::Collision2D* collision) override;
 
 private:
+    // --- shot flight ---
+    // The player's release; false when the frame ends there (the pointer is over the interface).
+    bool ReadRelease();
+    void TryLaunch();
+    void LeaveField();
+    void CheckArrival();
+    void TestBorders();
+    void Touch(engine::GameObject& other);
+    void TouchAsShot(engine::GameObject& other);
+    void TouchAsFireBall(engine::GameObject& other);
+    void StopAtTopBorder();
+    engine::Routine CancelTouchedSideAfter(float seconds);
+
     engine::Routine PetIdle();
     engine::Routine DestroyAfter(float seconds);
     void ApplyPrefabMode(engine::GameObject& decoration);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -98,6 +99,17 @@ public:
     engine::Ref<Ball> latestLaunchedBall;
     int32_t fallballCount = 0;
     int32_t bounceCounter = 0;
+
+    // --- shot flight ---
+    // The aim's first wall contact, per launcher slot.
+    std::array<glm::vec2, 3> collidingPoints{};
+    // While the field drops down (until this game time) the shot's speed rule rests.
+    float dropDownTime = 0.0f;
+    // The shot bubble whose round is being settled.
+    engine::Ref<Ball> checkBall;
+    // Where the last shot stopped.
+    static inline glm::vec3 lastBall{0.0f};
+    static inline engine::StaticReset flightReset_{[] { lastBall = glm::vec3(0.0f); }};
 
     // --- launcher ---
     engine::Ref<engine::GameObject> boxCatapult;
