@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -109,6 +110,44 @@ public:
     // Rebuilds `nearBalls` from the placed bubbles around this one.
     void connectNearBalls(bool firstInit);
 
+    // --- snapping ---
+    // The shove table: every bubble already shoved by one impact (key and value: its object).
+    using ShoveTable =
+        std::unordered_map<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>>;
+    // Pulls a stopped shot into the nearest free cell, shoves its neighbours and runs the after-stop
+    // step; `callback` runs at the end. A shot that finds no free cell within 15 units is removed.
+    engine::Routine pullToMesh(engine::GameObject* otherBall, std::function<void()> callback);
+    // Settles into the cell of `obj` when that cell is empty and not below `meshPos`.
+    Square* SetMesh(engine::Collider2D* obj, Square* busyMesh);
+    // The nearest empty cell among `colliders` (the first of equally near ones), or the aim's ghost
+    // cell while the aim shows one; `busyMesh` when there is none.
+    Square* FindNearestSquare(const std::vector<engine::Collider2D*>& colliders, Square* busyMesh);
+    // Shoves the touching bubbles away from `newBallPos`, spreading outward until 50 have moved.
+    void PlayHitAnim(glm::vec3 newBallPos, ShoveTable& animTable);
+    void PlayHitAnimCorStart(glm::vec3 pos, float force, ShoveTable& table);
+    // While the shot flies: every 0.2 s finds the empty cell in front of the bubble it heads for.
+    engine::Routine DetectSquare(glm::vec3 dir);
+
+    // --- after the stop (called by the snap; built with the destruction) ---
+    void AfterStopBall();
+
+    // --- colour groups and hanging ---
+    // Whether `ball` counts as `color` for this bubble (the colour boost matches all but stone).
+    bool ColorComparision(const Ball* ball, BallColor color) const;
+    // Whether the bubble's kind may join a colour group at all.
+    bool JoinsColorGroups() const;
+    // One step of the flood through touching bubbles of `color`; the companion continues it.
+    void checkNextNearestColor(std::vector<engine::Ref<Ball>>& list, int counter, BallColor color,
+                               bool exceptFrog);
+    // Every bubble tagged "Ball" that matches `color` for this bubble and may join a group.
+    std::vector<Ball*> FindBallsByColor(BallColor color) const;
+    // Searches the snapped shot's groups and hands the big enough ones to the destruction; without
+    // any the round ends. `callback` runs for each small group, or when the destruction completes.
+    void checkNearestColor(std::function<void()> callback);
+    // Whether the bubble hangs from the top through its neighbours; `visited` gathers the bubbles
+    // reached, and on success they are all remembered as hanging.
+    bool checkNearestBall(std::vector<engine::Ref<Ball>>& visited);
+
     // --- state (per bubble) ---
     bool destroyStarted = false;
     bool executed = false;
@@ -205,6 +244,9 @@ private:
     void TouchAsFireBall(engine::GameObject& other);
     void StopAtTopBorder();
     engine::Routine CancelTouchedSideAfter(float seconds);
+    // --- snapping ---
+    engine::Routine PlayHitAnimCor(glm::vec3 newBallPos, float force, ShoveTable* animTable);
+    void ClearAroundEmptyBalls();
 
     engine::Routine PetIdle();
     engine::Routine DestroyAfter(float seconds);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "field/BallColor.h"
+
+class Ball;
 
 // The companion of every bubble: remembers the moves of a launcher bubble between slots and the row
 // shift of the cell the bubble sits in.
@@ -20,6 +26,11 @@ public:
     // Copied from the field controller when the component starts.
     bool isPaused = false;
     float gameOverBorder = 0.0f;
+
+    // --- colour groups ---
+    // The companion's step of the bubble's flood: the colour test is the candidate's own.
+    void checkNextNearestColor(std::vector<engine::Ref<Ball>>& list, int counter, BallColor color,
+                               bool exceptFrog);
 
 protected:
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -62,6 +63,21 @@ public:
     // The field's live bubbles (not missing, destroyed or falling); `BallsInScreen` only those in view.
     std::vector<Ball*> AllBalls() const;
     std::vector<Ball*> BallsInScreen() const;
+
+    // --- calls of the snap and the group search (built with the destruction and the round) ---
+    // Removes one object's bubble from the field, not by power.
+    void DestroySingle(engine::GameObject* obj, float speed);
+    // Enters a bubble for destruction (`byPower`: by a power effect).
+    void AbouteToDestroy(Ball* ball, bool byPower);
+    // Destroys the listed bubbles one after another; `callback` runs when all are gone.
+    void destroyBallsArray(std::vector<engine::Ref<Ball>> balls, float speed, bool byPower,
+                           std::function<void()> callback);
+    // Ends the shot's round: the field moves and the next bubble is loaded.
+    void NewRound();
+    int32_t ComboCount() const { return _ComboCount; }
+    void ComboCount(int32_t value);
+    // The bubbles in the cells within `radius` of the bubble's cell.
+    std::vector<Ball*> GetAroundBalls(Ball* ball, int radius) const;
 
     // --- statics ---
     static inline engine::Ref<mainscript> inst;
