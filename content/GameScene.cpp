@@ -80,6 +80,7 @@ void GameScene::Build() {
     BuildLauncher();
     BuildCanvas();
     BuildScoreCanvas();
+    BuildPlayStart();
     WireController(*controller, *field);
     GameSceneAim::Build(*controller);
 }

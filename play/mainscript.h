@@ -15,6 +15,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
 #include "field/BallColor.h"
+#include "field/PowerUpKind.h"
+#include "play/GameState.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +48,47 @@ public:
     // True when no power bubble is still pending and the field is not moving.
     bool CanMoveLevelDown();
 
+    // --- round cycle ---
+    // The game status, read and set through the status holder (Loading while there is none).
+    static GameState CurrentStatus();
+    static void ChangeStatus(GameState value);
+    // After a shot that matched nothing: the next round starts.
+    void NewRound();
+    // The destruction and the field's settling are over: the waiting spirits and bats go, or the next
+    // round starts.
+    void OnDestroyedBallsEmpty();
+    // The end tests of the frame run once, also deciding a Round level waiting for its second target.
+    void CheckWin();
+    // A clear-field level whose last few bubbles show at most two colours is won.
+    void CheckGameFinish();
+    // Ends the swap's move.
+    void SwitchAnimationEnd() { isTweening = false; }
+    // The share of the third star's score reached, for the progress bar; 0 while the level sets no
+    // third star.
+    float ProgressFraction() const;
+    // `count` distinct visible bubbles drawn at random, never the last bubble that stopped (all of
+    // them when there are no more); or three such bubbles other than `exclude`.
+    std::vector<Ball*> RandomBallsInScreen(int count) const;
+    std::vector<Ball*> RandomBallsInScreen(const Ball* exclude) const;
+
+    // --- launcher ---
+    // A new launcher bubble at `position`, coloured by the level's queue or by the colour rule.
+    Ball* createFirstBall(glm::vec3 position);
+    // The colour rule of a new launcher bubble: a colour of the visible field, never a third of one
+    // colour in a row while the visible field shows two or more.
+    BallColor checkFireBallColor();
+    // Rebuilds `colorsDict` from the field's bubbles.
+    void GetColorsInGame();
+    // A waiting bubble whose colour has left the field takes a field colour (catapult, first and second
+    // slot).
+    void SetColorsForNewBall();
+    void SetColorsForFirstBall();
+    void SetColorsForSecondBall();
+    // The swap of the catapult bubble with the waiting ones (the swap button).
+    void ChangeBoost();
+    // Gives the catapult bubble a power-up.
+    void SetPower(PowerUpKind power);
+
     // --- bats in flight ---
     void AddFlyingBall(Ball* ball);
     void RemoveFlyingBall(Ball* ball);
@@ -72,8 +115,6 @@ public:
     // Destroys the listed bubbles one after another; `callback` runs when all are gone.
     void destroyBallsArray(std::vector<engine::Ref<Ball>> balls, float speed, bool byPower,
                            std::function<void()> callback);
-    // Ends the shot's round: the field moves and the next bubble is loaded.
-    void NewRound();
     int32_t ComboCount() const { return _ComboCount; }
     void ComboCount(int32_t value);
     // The bubbles in the cells within `radius` of the bubble's cell.
@@ -204,11 +245,24 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
+    // --- round cycle ---
+    void Update() override;
 
 private:
     engine::Routine GameBlocker();
     engine::Routine ShowArrows();
     engine::Routine ShowEnegyCircleEffect();
+    // --- round cycle ---
+    engine::Routine StartNewRound();
+    void RunWatchdog();
+    bool CheckClearFieldWin();
+    bool CheckTargetWin();
+    void CheckOutOfMoves(bool onlyWhilePlaying);
+    void UpdateStars();
+    // --- launcher ---
+    Square* LauncherCell(const engine::Ref<engine::GameObject>& slot) const;
+    void CorrectSlotColor(const engine::Ref<engine::GameObject>& slot, bool secondSlot);
+    void SwapMove(Ball* ball, Square& to, bool intoCatapult);
     bool AnyDestroyingBallAlive() const;
     bool FieldMoving() const;
     void FindSceneParents();

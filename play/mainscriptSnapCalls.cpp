@@ -31,8 +31,6 @@ void mainscript::destroyBallsArray(std::vector<engine::Ref<Ball>> balls, [[maybe
     if (callback) callback();
 }
 
-void mainscript::NewRound() {}
-
 void mainscript::ComboCount(int32_t value) {
     _ComboCount = value;
 }
