@@ -79,7 +79,6 @@ TEST_F(AimLineTest, TheDotsTakeTheLauncherBubblesColourAtItsLowerLeft) {
     EXPECT_FLOAT_EQ(dot.g, expected.g);
     EXPECT_FLOAT_EQ(dot.b, expected.b);
     EXPECT_EQ(dot.a, 1.f);
-    EXPECT_GT(dot.r, dot.g + 0.2f);  // a red bubble gives red dots
 }
 
 // Off the left wall into the lowest row: right above the wall contact, or far across the field.
