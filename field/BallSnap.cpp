@@ -164,7 +164,7 @@ engine::Routine Ball::pullToMesh([[maybe_unused]] engine::GameObject* otherBall,
                 if (radius >= kMostSearchRadius) {
                     findMesh = false;
                     RemoveShot(*this);
-                    if (controller) controller->NewRound();
+                    if (mainscript* owner = mainscript::Instance()) owner->NewRound();
                     if (creatorBall* builder = creatorBall::Instance()) builder->OffGridColliders();
                     if (callback) callback();
                     co_return;

@@ -145,4 +145,17 @@ TEST_F(Snap, TheSearchGivesUpPastFifteenUnits) {
     }
 }
 
+TEST_F(Snap, TheLookAheadFindsTheFreeCellBeforeTheBubbleTheShotHeadsFor) {
+    Ball* shot = MakeBall(RED, CellAt(6, 5) - glm::vec3(0.0f, 4.0f, 0.0f));
+    shot->gameObject()->SetLayer(Ball::kLayerLauncher);  // in flight
+    shot->target = glm::vec3(0.0f, 1.0f, 0.0f);
+    shot->StartRoutine(shot->DetectSquare(glm::vec3(0.0f, 1.0f, 0.0f)));
+    // Row 6's colliders are off until the bubble hit switches on the cells around it.
+    EXPECT_EQ(shot->targetSquare.Get(), builder_->GetSquare(6, 5));
+    shot->targetSquare = nullptr;
+    shot->target = glm::vec3(0.0f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(shot->targetSquare.Get(), nullptr) << "a stopped shot looks no further";
+}
+
 }  // namespace
