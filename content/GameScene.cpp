@@ -80,6 +80,7 @@ void GameScene::Build() {
     BuildCanvas();
     BuildScoreCanvas();
     WireController(*controller, *field);
+    BuildScorePopups(*controller);
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {
