@@ -79,6 +79,7 @@ void GameScene::Build() {
     BuildLauncher();
     BuildCanvas();
     BuildScoreCanvas();
+    BuildPlayStart();
     WireController(*controller, *field);
     BuildScorePopups(*controller);
 }

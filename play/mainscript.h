@@ -17,6 +17,8 @@
 #include "engine/core/StaticState.h"
 #include "engine/render/Color.h"
 #include "field/BallColor.h"
+#include "field/PowerUpKind.h"
+#include "play/GameState.h"
 
 namespace engine {
 class GameObject;
@@ -89,11 +91,6 @@ public:
     std::string fireEffect;
     std::string dragonCollectEffect;
 
-    // Calls into the round cycle: after a shot without a match; once the destruction and the field's
-    // settling are over.
-    void NewRound();
-    void OnDestroyedBallsEmpty();
-
     // --- hanging check and fall ---
     // Drops every bubble that no longer hangs from the top; bats wait to fly instead.
     void CheckFallBalls();
@@ -104,6 +101,46 @@ public:
     // Binds every empty grid cell to the bubble sitting on it.
     engine::Routine getBallsForMesh();
     static bool findInArray(const std::vector<engine::Ref<Ball>>& balls, const Ball* ball);
+    // --- round cycle ---
+    // The game status, read and set through the status holder (Loading while there is none).
+    static GameState CurrentStatus();
+    static void ChangeStatus(GameState value);
+    // After a shot that matched nothing: the next round starts.
+    void NewRound();
+    // The destruction and the field's settling are over: the waiting spirits and bats go, or the next
+    // round starts.
+    void OnDestroyedBallsEmpty();
+    // The end tests of the frame run once, also deciding a Round level waiting for its second target.
+    void CheckWin();
+    // A clear-field level whose last few bubbles show at most two colours is won.
+    void CheckGameFinish();
+    // Ends the swap's move.
+    void SwitchAnimationEnd() { isTweening = false; }
+    // The share of the third star's score reached, for the progress bar; 0 while the level sets no
+    // third star.
+    float ProgressFraction() const;
+    // `count` distinct visible bubbles drawn at random, never the last bubble that stopped (all of
+    // them when there are no more); or three such bubbles other than `exclude`.
+    std::vector<Ball*> RandomBallsInScreen(int count) const;
+    std::vector<Ball*> RandomBallsInScreen(const Ball* exclude) const;
+
+    // --- launcher ---
+    // A new launcher bubble at `position`, coloured by the level's queue or by the colour rule.
+    Ball* createFirstBall(glm::vec3 position);
+    // The colour rule of a new launcher bubble: a colour of the visible field, never a third of one
+    // colour in a row while the visible field shows two or more.
+    BallColor checkFireBallColor();
+    // Rebuilds `colorsDict` from the field's bubbles.
+    void GetColorsInGame();
+    // A waiting bubble whose colour has left the field takes a field colour (catapult, first and second
+    // slot).
+    void SetColorsForNewBall();
+    void SetColorsForFirstBall();
+    void SetColorsForSecondBall();
+    // The swap of the catapult bubble with the waiting ones (the swap button).
+    void ChangeBoost();
+    // Gives the catapult bubble a power-up.
+    void SetPower(PowerUpKind power);
 
     // --- bats in flight ---
     void AddFlyingBall(Ball* ball);
@@ -237,11 +274,24 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
+    // --- round cycle ---
+    void Update() override;
 
 private:
     engine::Routine GameBlocker();
     engine::Routine ShowArrows();
     engine::Routine ShowEnegyCircleEffect();
+    // --- round cycle ---
+    engine::Routine StartNewRound();
+    void RunWatchdog();
+    bool CheckClearFieldWin();
+    bool CheckTargetWin();
+    void CheckOutOfMoves(bool onlyWhilePlaying);
+    void UpdateStars();
+    // --- launcher ---
+    Square* LauncherCell(const engine::Ref<engine::GameObject>& slot) const;
+    void CorrectSlotColor(const engine::Ref<engine::GameObject>& slot, bool secondSlot);
+    void SwapMove(Ball* ball, Square& to, bool intoCatapult);
     bool AnyDestroyingBallAlive() const;
     bool FieldMoving() const;
     void FindSceneParents();
