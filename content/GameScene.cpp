@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameLayers.h"
+#include "content/GameSceneAim.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/SpriteBuilder.h"
@@ -82,6 +83,7 @@ void GameScene::Build() {
     BuildPlayStart();
     WireController(*controller, *field);
     BuildScorePopups(*controller);
+    GameSceneAim::Build(*controller);
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {

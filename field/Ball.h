@@ -22,6 +22,7 @@
 namespace engine {
 class Animation;
 class Collider2D;
+class Collision2D;
 class GameObject;
 class Rigidbody2D;
 }  // namespace engine
@@ -121,6 +122,24 @@ public:
     void FindLight(engine::GameObject* activatedByBall);
     // Replaces every placed bubble close by with one of a random colour.
     void changeNearestColor();
+
+    // --- shot flight ---
+    // Fires the launcher bubble: at the aimed bubble when the aim does not reflect, else at
+    // `pointer`. `loseMove` takes one move.
+    void StartBall(glm::vec3 pointer, Ball* aimedBall, bool reflected, bool loseMove);
+    // Ends the flight; with `pulltoMesh` the bubble then snaps into a cell.
+    void StopBall(bool pulltoMesh, engine::GameObject* otherBall = nullptr);
+    // Mirrors the flight off a side wall; after a reflected aim it heads straight for the aimed bubble.
+    void SwitchVelocity();
+    void CanceltouchedSide() { touchedSide = false; }
+    // Destroys a placed bubble that lies on a removing line or on the launcher bubbles' layer.
+    void CheckBallCrossedBorder();
+    // The flight's speed rule: the speed kept within 15 … 20 (a standing body stays), and a slow
+    // upward drift lifted to 1.7.
+    static glm::vec2 ClampFlightVelocity(glm::vec2 velocity);
+    static constexpr float kMinFlightSpeed = 15.0f;
+    static constexpr float kMaxFlightSpeed = 20.0f;
+    static constexpr float kBounceSpeed = 10.0f;
 
     // --- neighbours ---
     // Rebuilds `nearBalls` from the placed bubbles around this one.
@@ -238,8 +257,25 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
+    // --- shot flight ---
+    void Update() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnCollisionEnter2D(engine::Collision2D* collision) override;
 
 private:
+    // --- shot flight ---
+    // The player's release; false when the frame ends there (the pointer is over the interface).
+    bool ReadRelease();
+    void TryLaunch();
+    void LeaveField();
+    void CheckArrival();
+    void TestBorders();
+    void Touch(engine::GameObject& other);
+    void TouchAsShot(engine::GameObject& other);
+    void TouchAsFireBall(engine::GameObject& other);
+    void StopAtTopBorder();
+    engine::Routine CancelTouchedSideAfter(float seconds);
     // --- snapping ---
     engine::Routine PlayHitAnimCor(glm::vec3 newBallPos, float force, ShoveTable* animTable);
     void ClearAroundEmptyBalls();

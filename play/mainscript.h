@@ -197,6 +197,15 @@ public:
     int32_t fallballCount = 0;
     int32_t bounceCounter = 0;
 
+    // --- shot flight ---
+    // The aim's first wall contact, per launcher slot.
+    std::array<glm::vec2, 3> collidingPoints{};
+    // While the field drops down (until this game time) the shot's speed rule rests.
+    float dropDownTime = 0.0f;
+    // Where the last shot stopped.
+    static inline glm::vec3 lastBall{0.0f};
+    static inline engine::StaticReset flightReset_{[] { lastBall = glm::vec3(0.0f); }};
+
     // --- launcher ---
     engine::Ref<engine::GameObject> boxCatapult;
     engine::Ref<engine::GameObject> boxFirst;
