@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -49,6 +50,10 @@ constexpr float kLaunchForce = 1000.0f;
 constexpr float kTouchedSideReset = 0.1f;
 // The layers whose colliders remove a placed bubble: the removing lines and the launcher bubbles.
 constexpr int kCrossedMask = (1 << Ball::kLayerRemover) | (1 << Ball::kLayerLauncher);
+// Removal speeds handed to the controller: a lost bubble, a black hole's swallow, a fire ball's burn.
+constexpr float kRemoveLost = 0.00001f;
+constexpr float kSwallow = 0.1f;
+constexpr float kInstantly = 1e-12f;
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
@@ -67,11 +72,15 @@ bool PointerOverInterface(int pointerId) {
     return events && events->IsPointerOverGameObject(pointerId);
 }
 
-// Removes a bubble the way the field controller removes one that leaves the field.
-void DestroySingle(engine::GameObject& object) {
-    // The controller's own DestroySingle takes over here once the destruction sequence exists.
-    if (mainscript* controller = mainscript::Instance()) controller->bounceCounter = 0;
-    if (Ball* ball = object.GetComponent<Ball>()) ball->destroy();
+// The field controller's removal of a bubble that leaves the field or is lost.
+void DestroySingle(engine::GameObject& object, float speed) {
+    if (mainscript* controller = mainscript::Instance()) controller->DestroySingle(&object, speed);
+}
+
+// The controller destroys what a fire ball has gathered.
+void DestroyFireballArray(const std::vector<engine::Ref<Ball>>& gathered) {
+    if (mainscript* controller = mainscript::Instance())
+        controller->destroyBallsArray(gathered, kInstantly, false, {});
 }
 
 }  // namespace
@@ -223,7 +232,7 @@ void Ball::FixedUpdate() {
     if (fireBall && !Destroyed() && (y <= kFireBallLow || y >= kFireBallHigh)) {
         launched = false;
         setTarget = false;
-        DestroySingle(*gameObject());
+        DestroySingle(*gameObject(), kRemoveLost);
         if (controller) controller->checkBall = this;
     }
 }
@@ -300,7 +309,7 @@ void Ball::TouchAsShot(engine::GameObject& other) {
     mainscript* controller = mainscript::Instance();
     if (other.CompareTag("black_hole") && Status() == GameState::Playing) {
         // Sound: the registry's `black_hole` clip plays here once the sound registry exists.
-        DestroySingle(*gameObject());
+        DestroySingle(*gameObject(), kSwallow);
         return;
     }
     if (!touched || !controller) return;
@@ -320,12 +329,11 @@ void Ball::TouchAsFireBall(engine::GameObject& other) {
     if (Contains(tag, "animal") || Contains(tag, "empty") || Contains(tag, "centerball")) return;
     --fireBallLimit;
     if (fireBallLimit > 0) {
-        DestroySingle(other);
+        DestroySingle(other, kInstantly);
     } else if (fireBallLimit == 0) {
         engine::Log("<color=green>Stop 1111</color>");
         StopBall(true);
-        // The controller destroys the collected `fireballArray` here (destroyBallsArray) once the
-        // destruction sequence exists.
+        DestroyFireballArray(fireballArray);
     }
 }
 
@@ -334,7 +342,7 @@ void Ball::StopAtTopBorder() {
     const LevelTargetType levelTarget = LevelData::GetTarget();
     if ((levelTarget == LevelTargetType::Top || levelTarget == LevelTargetType::RescuePets) && !findMesh) {
         StopBall(true);
-        // A fire ball also has the controller destroy its `fireballArray` here (destroyBallsArray).
+        if (fireBall) DestroyFireballArray(fireballArray);
     }
 }
 
@@ -356,12 +364,11 @@ void Ball::StopBall(bool pulltoMesh, engine::GameObject* otherBall) {
     target = glm::vec3(0.0f);
     if (engine::Rigidbody2D* body = rb.Get()) body->SetVelocity(glm::vec2(0.0f));
     findMesh = true;
-    // With `pulltoMesh` the snapping routine (pullToMesh) starts here with an empty completion.
-    (void)pulltoMesh;
+    if (pulltoMesh) StartRoutine(pullToMesh(otherBall, {}));
     if (controller && slot < controller->reverseMesh.size()) controller->reverseMesh[slot] = nullptr;
 }
 
 void Ball::CheckBallCrossedBorder() {
     if (engine::Physics2D::OverlapCircle(glm::vec2(transform()->position()), 0.1f, kCrossedMask))
-        DestroySingle(*gameObject());
+        DestroySingle(*gameObject(), kRemoveLost);
 }

@@ -105,4 +105,27 @@ TEST_F(ShotFlightTest, AReflectedShotTurnsStraightForItsBubbleAtTheWall) {
     EXPECT_LT(glm::distance(glm::normalize(velocity), glm::normalize(bubble - atWall)), 1e-3f);
 }
 
+// An aimed release, straight or off the left wall close under the field: the shot flies, stops at
+// the aim's hit point and settles in the cell the ghost showed.
+class AimedShot : public ShotFlightTest, public ::testing::WithParamInterface<glm::vec2> {};
+
+TEST_P(AimedShot, SettlesInTheGhostsCell) {
+    const glm::vec2 finger = GetParam();
+    Aim(finger);
+    ASSERT_TRUE(Ghost()->activeSelf());
+    Square* cell = controller->targetPositionSquare.Get();
+    ASSERT_NE(cell, nullptr);
+    Release(finger);
+    EXPECT_TRUE(launcherBall->launched);
+    EXPECT_FALSE(Ghost()->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return cell->Busy() == launcherBall; }, 3.f));
+    StepPhysics(2);
+    EXPECT_FALSE(launcherBall->setTarget);
+    EXPECT_LT(glm::distance(At(*launcherBall), At(*cell)), 1e-4f);
+    EXPECT_EQ(launcherBall->gameObject()->layer(), Ball::kLayerFieldBall);
+    EXPECT_EQ(controller->latestLaunchedBall.Get(), launcherBall);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shot, AimedShot, ::testing::Values(glm::vec2(0.33f, 1.77f), glm::vec2(-3.4f, 1.3f)));
+
 }  // namespace

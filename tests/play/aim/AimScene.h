@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "field/Ball.h"
-#include "field/BallColor.h"
 #include "field/Square.h"
 #include "field/creatorBall.h"
 #include "play/DrawLine.h"
@@ -18,22 +17,28 @@
 #include "play/mainscript.h"
 #include "tests/support/PlayTest.h"
 
-// The play scene with a level of four full rows settled in place, play under way and a red bubble
-// ready in the launcher.
+// The play scene with a level of four full rows settled in place, play under way and the first
+// bubble ready in the launcher.
 class AimScene : public engine::test::PlayTest {
 protected:
-    // Four full rows, and four empty ones below them for the shot to settle in.
+    // Four full rows in three colours, no two touching bubbles alike (so that a shot never completes a
+    // group), and four empty rows below them for the shot to settle in.
     static constexpr int kRows = 4;
     static constexpr int kLevelRows = 8;
+
+    static int ColourCode(int row, int col) { return 1 + (col + (row + 1) / 2 * 2 + row / 2) % 3; }
+
+    // The level's code for a cell (0: none).
+    virtual int LevelCode(int row, int col) const { return row >= kRows ? 0 : ColourCode(row, col); }
 
     void SetUp() override {
         PlayTest::SetUp();
         std::string level =
-            "MODE 0\nSIZE 11/8\nLIMIT 0/20\nCOLOR LIMIT 2\nSTARS 100/200/300\n"
+            "MODE 0\nSIZE 11/8\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 100/200/300\n"
             "RANDOMCOLOR 1/3\nCOMPLETE 1\nPOWERUPS 0/0/0/0\n";
         for (int row = 0; row < kLevelRows; ++row) {
             for (int col = 0; col < creatorBall::columns - row % 2; ++col)
-                level += row >= kRows ? "0 " : col % 2 ? "3 " : "1 ";
+                level += std::to_string(LevelCode(row, col)) + " ";
             level += "\n";
         }
         PlayLevel(3, level);
@@ -43,20 +48,17 @@ protected:
         ASSERT_NE(builder, nullptr);
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(line, nullptr);
-        ASSERT_TRUE(
-            StepUntil([] { return GameEvent::Instance->GameStatus() == GameState::PrePlayBanner; }, 10.f));
-        ASSERT_TRUE(StepUntil([this] { return !builder->levelMoving; }, 10.f));
-        GameEvent::Instance->GameStatus(GameState::Playing);
         catapult = engine::GameObject::Find("boxCatapult")->GetComponent<Square>();
-        launcherBall = builder->createBall(catapult->transform()->position(), BallColor::RED, true, 0);
-        ASSERT_NE(launcherBall, nullptr);
-        catapult->Busy(launcherBall);
-        launcherBall->newBall = true;
-        StepFrames(1);
+        // Play starts after the banner, once the field has settled and the launcher is loaded.
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                return GameEvent::Instance->GameStatus() == GameState::Playing && !builder->levelMoving &&
+                       catapult->Busy() && catapult->Busy()->newBall && !controller->isTweening;
+            },
+            10.f));
+        launcherBall = catapult->Busy();
     }
 
-    // The world height of the lowest row's bubbles.
-    float LowestRowY() const { return builder->GetSquare(kRows - 1, 0)->transform()->position().y; }
     static glm::vec2 Launcher() { return DrawLine::waypoints[0]; }
     static glm::vec2 At(const engine::Component& component) {
         return glm::vec2(component.transform()->position());
