@@ -80,7 +80,7 @@ public:
     // The destruction has ended: the colour absorbers take their colours, then the field settles and
     // the round goes on.
     engine::Routine EffectColor();
-    // A rescued pet flies to the target counter, which counts it.
+    // A rescued pet is counted and flies to the target counter (none: it is only counted).
     void FlyToTarget(engine::GameObject* obj);
     // Raised with the number of each combo clip asked of the sound registry.
     static inline engine::Event<int> OnComboClip;
