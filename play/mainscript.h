@@ -50,6 +50,59 @@ public:
     // True when no power bubble is still pending and the field is not moving.
     bool CanMoveLevelDown();
 
+    // --- destruction sequence ---
+    // Enters a bubble (or each of a list) for destruction once; stones are never entered, and a list
+    // entered not by power skips ice-covered bubbles.
+    void AbouteToDestroy(Ball* ball, bool byPower);
+    void AbouteToDestroy(const std::vector<engine::Ref<Ball>>& balls, bool byPower);
+    // Destroys the bubbles one per physics step (the speed is not used), then runs `callback`.
+    void destroyBallsArray(std::vector<engine::Ref<Ball>> balls, float speed, bool byPower,
+                           std::function<void()> callback);
+    engine::Routine DestroyCor(std::vector<engine::Ref<Ball>> balls, bool byPower,
+                               std::function<void()> callback);
+    // A destroyed bubble leaves the pending table (none: only the bubbles that are gone are purged);
+    // an empty table lets the round go on.
+    void RemoveDestroyedBall(Ball* ball = nullptr);
+    // A destroyed bubble leaves the first of the falling, simple and power lists that holds it.
+    void BallDestroyed(Ball* ball, bool byPower);
+    void AddBoostBall(Ball* ball);
+    // Removes one object's bubble from the field (the speed is not used).
+    void DestroySingle(engine::GameObject* obj, float speed);
+    // The frog-covered bubbles around the listed ones, each once.
+    std::vector<engine::Ref<Ball>> CheckAroundFrogBalls(const std::vector<engine::Ref<Ball>>& balls);
+    // The bubbles in the cells around a bubble's cell, in the builder's order.
+    std::vector<Ball*> GetAroundBalls(Ball* ball, int radius) const;
+    int32_t ComboCount() const { return _ComboCount; }
+    // Stores the combo and plays its clip.
+    void ComboCount(int32_t value);
+    // A floating score and a bomb flash, from pools that grow on demand.
+    void ShowPopupScore(int32_t value, glm::vec3 position, engine::Color color);
+    void ShowBombEffect(glm::vec3 position);
+    // The destruction has ended: the colour absorbers take their colours, then the field settles and
+    // the round goes on.
+    engine::Routine EffectColor();
+    // A rescued pet is counted and flies to the target counter (none: it is only counted).
+    void FlyToTarget(engine::GameObject* obj);
+    // Raised with the number of each combo clip asked of the sound registry.
+    static inline engine::Event<int> OnComboClip;
+    // The bubble whose power-up is being run.
+    engine::Ref<Ball> checkBall;
+    // Templates by resource path: the bomb flash of the fire power-up, the sparkle of a pet brought
+    // home.
+    std::string fireEffect;
+    std::string dragonCollectEffect;
+
+    // --- hanging check and fall ---
+    // Drops every bubble that no longer hangs from the top; bats wait to fly instead.
+    void CheckFallBalls();
+    // The field's settling after a destruction: hanging check, field move, hanging check again.
+    engine::Routine SettleField();
+    void FallBalls(const std::vector<engine::Ref<Ball>>& balls);
+    void FallingBalls(const std::vector<engine::Ref<Ball>>& balls);
+    // Binds every empty grid cell to the bubble sitting on it.
+    engine::Routine getBallsForMesh();
+    static bool findInArray(const std::vector<engine::Ref<Ball>>& balls, const Ball* ball);
+
     // --- round cycle ---
     // The game status, read and set through the status holder (Loading while there is none).
     static GameState CurrentStatus();
@@ -92,58 +145,6 @@ public:
     void ChangeBoost();
     // Gives the catapult bubble a power-up.
     void SetPower(PowerUpKind power);
-
-    // --- destruction sequence ---
-    // Enters a bubble (or each of a list) for destruction once; stones are never entered, and a list
-    // entered not by power skips ice-covered bubbles.
-    void AbouteToDestroy(Ball* ball, bool byPower);
-    void AbouteToDestroy(const std::vector<engine::Ref<Ball>>& balls, bool byPower);
-    // Destroys the bubbles one per physics step (the speed is not used), then runs `callback`.
-    void destroyBallsArray(std::vector<engine::Ref<Ball>> balls, float speed, bool byPower,
-                           std::function<void()> callback);
-    engine::Routine DestroyCor(std::vector<engine::Ref<Ball>> balls, bool byPower, std::function<void()> callback);
-    // A destroyed bubble leaves the pending table (none: only the bubbles that are gone are purged);
-    // an empty table lets the round go on.
-    void RemoveDestroyedBall(Ball* ball = nullptr);
-    // A destroyed bubble leaves the first of the falling, simple and power lists that holds it.
-    void BallDestroyed(Ball* ball, bool byPower);
-    void AddBoostBall(Ball* ball);
-    // Removes one object's bubble from the field (the speed is not used).
-    void DestroySingle(engine::GameObject* obj, float speed);
-    // The frog-covered bubbles around the listed ones, each once.
-    std::vector<engine::Ref<Ball>> CheckAroundFrogBalls(const std::vector<engine::Ref<Ball>>& balls);
-    // The bubbles in the cells around a bubble's cell, in the builder's order.
-    std::vector<Ball*> GetAroundBalls(Ball* ball, int radius) const;
-    int32_t ComboCount() const { return _ComboCount; }
-    // Stores the combo and plays its clip.
-    void ComboCount(int32_t value);
-    // A floating score and a bomb flash, from pools that grow on demand.
-    void ShowPopupScore(int32_t value, glm::vec3 position, engine::Color color);
-    void ShowBombEffect(glm::vec3 position);
-    // The destruction has ended: the colour absorbers take their colours, then the field settles and
-    // the round goes on.
-    engine::Routine EffectColor();
-    // A rescued pet flies to the target counter, which counts it.
-    void FlyToTarget(engine::GameObject* obj);
-    // Raised with the number of each combo clip asked of the sound registry.
-    static inline engine::Event<int> OnComboClip;
-    // The bubble whose power-up is being run.
-    engine::Ref<Ball> checkBall;
-    // Templates by resource path: the bomb flash of the fire power-up, the sparkle of a pet brought
-    // home.
-    std::string fireEffect;
-    std::string dragonCollectEffect;
-
-    // --- hanging check and fall ---
-    // Drops every bubble that no longer hangs from the top; bats wait to fly instead.
-    void CheckFallBalls();
-    // The field's settling after a destruction: hanging check, field move, hanging check again.
-    engine::Routine SettleField();
-    void FallBalls(const std::vector<engine::Ref<Ball>>& balls);
-    void FallingBalls(const std::vector<engine::Ref<Ball>>& balls);
-    // Binds every empty grid cell to the bubble sitting on it.
-    engine::Routine getBallsForMesh();
-    static bool findInArray(const std::vector<engine::Ref<Ball>>& balls, const Ball* ball);
 
     // --- bats in flight ---
     void AddFlyingBall(Ball* ball);
@@ -314,10 +315,11 @@ private:
     engine::Routine SeekAndDestroyAloneBall();
     engine::Routine ShowScore(int32_t value, glm::vec3 position, engine::Color color);
     engine::Routine ShowBomb(glm::vec3 position);
-    engine::Routine ShowPooled(std::vector<PooledEffect>* pool, size_t slot, glm::vec3 position, float seconds);
+    engine::Routine ShowPooled(std::vector<PooledEffect>* pool, size_t slot, glm::vec3 position,
+                               float seconds);
     engine::Routine PetFlight(engine::Ref<engine::GameObject> pet);
-    int TakePooled(std::vector<PooledEffect>& pool, const std::string& templatePath,
-                             glm::vec3 position, engine::GameObject* parent);
+    int TakePooled(std::vector<PooledEffect>& pool, const std::string& templatePath, glm::vec3 position,
+                   engine::GameObject* parent);
     void PlayComboClip(int clip);
     engine::Routine DestroyTurn(engine::Ref<Ball> member, int32_t order, bool byPower, bool large);
     std::vector<engine::Ref<Ball>> IceAround(const std::vector<engine::Ref<Ball>>& group) const;
