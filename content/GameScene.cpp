@@ -83,6 +83,7 @@ void GameScene::Build() {
     BuildPlayStart();
     WireController(*controller, *field);
     GameSceneAim::Build(*controller);
+    BuildScorePopups(*controller);
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {

@@ -50,6 +50,8 @@ private:
     static void BuildParents();
     static void BuildCanvas();
     static void BuildScoreCanvas();
+    // The score popup template and the controller's effect templates for popups and bomb flashes.
+    static void BuildScorePopups(mainscript& controller);
     // --- round start ---
     // Play starts once the field is in place: the hand-over from the target banner's status.
     static void BuildPlayStart();

@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
+#include "engine/render/Color.h"
 #include "field/BallColor.h"
 #include "field/PowerUpKind.h"
 #include "meta/BoostType.h"
@@ -106,6 +107,40 @@ public:
     static constexpr float kMaxFlightSpeed = 20.0f;
     static constexpr float kBounceSpeed = 10.0f;
 
+    // --- destruction and power-ups ---
+    // The shot bubble's step once it has snapped: boosts, its colour group, neighbouring power-ups,
+    // breakable neighbours and the stop sound.
+    void AfterStopBall();
+    // Searches the bubble's colour group; afterwards the controller forgets the bubble it checked.
+    void DestroyMatchColors();
+    // Runs the bubble's power-up at most once; a bubble without a cell only runs `callback`.
+    void ExecutePowerup(std::function<void()> callback);
+    // Opens one stage of a multi-stage bubble (its last stage is destroyed).
+    void OpenBreakableBall();
+    void PrepareOpenBreakableBall() { OpenBreakableBall(); }
+    // A frog-covered bubble beside a destroyed group: opens one stage when it is a plain colour.
+    void CheckFrog();
+    // Half a second later, searches the bubble's colour group.
+    engine::Routine HandleFrogBallOpen();
+    // Adds `value` to the level score and, when the settings ask, floats it at `position`.
+    void PopupScore(int32_t value, glm::vec3 position);
+    engine::Color GetScoreColor() const;
+    // A rescued pet leaves its bubble and is handed to the controller's flight to the target.
+    engine::Routine FlyToTarget();
+    // Swells the bubble a little over 0.1 s, then bursts it into an explosion effect.
+    engine::Routine explode();
+    engine::Routine DestroySelft(float delay);
+    // Takes the bubble out of the controller's pending table.
+    void DestroyByBlackhole();
+    engine::Routine AfterSpiriteEffect(float delay, std::function<void()> callback);
+    // Flies the bubble in an arc from `from` to `to`, spinning, for 0.6 s.
+    engine::Routine FlyToTargetBall(glm::vec3 from, glm::vec3 to);
+    // Meets the special objects close by: a light goes together with `activatedByBall`, a cloud
+    // changes colour.
+    void FindLight(engine::GameObject* activatedByBall);
+    // Replaces every placed bubble close by with one of a random colour.
+    void changeNearestColor();
+
     // --- neighbours ---
     // Rebuilds `nearBalls` from the placed bubbles around this one.
     void connectNearBalls(bool firstInit);
@@ -127,9 +162,6 @@ public:
     void PlayHitAnimCorStart(glm::vec3 pos, float force, ShoveTable& table);
     // While the shot flies: every 0.2 s finds the empty cell in front of the bubble it heads for.
     engine::Routine DetectSquare(glm::vec3 dir);
-
-    // --- after the stop (called by the snap; built with the destruction) ---
-    void AfterStopBall();
 
     // --- colour groups and hanging ---
     // Whether `ball` counts as `color` for this bubble (the colour boost matches all but stone).
@@ -252,6 +284,22 @@ private:
     engine::Routine DestroyAfter(float seconds);
     void ApplyPrefabMode(engine::GameObject& decoration);
     void ShowBoostPicture(size_t index);
+
+    // --- destruction and power-ups ---
+    void ExecutPowerupsAround();
+    void CheckNearBreakable();
+    Square* WaterLineCell() const;
+    void DestroyShotBubble(bool byPower);
+    // Leaves the controller's pending table, unless falling or the level is already being won.
+    void LeavePendingTable();
+    void OpenStage(bool plainColourOnly);
+    void RunPowerUp(PowerUpKind power, std::function<void()> callback);
+    void RunWaterPowerUp(std::function<void()> callback);
+    void RunMovesPowerUp(std::function<void()> callback);
+    void RunAreaPowerUp(std::function<void()> callback);
+    void RescuePet(std::function<void()> callback);
+    void BurstIntoEffects(const glm::vec3& position);
+    void FinishDestroy(const std::vector<PowerUpKind>& disablePower, std::function<void()> callback);
 
     const ItemKind* ItemKind_ = nullptr;
     bool scaling_ = false;

@@ -12,8 +12,10 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
+#include "engine/render/Color.h"
 #include "field/BallColor.h"
 #include "field/PowerUpKind.h"
 #include "play/GameState.h"
@@ -48,6 +50,57 @@ public:
     // True when no power bubble is still pending and the field is not moving.
     bool CanMoveLevelDown();
 
+    // --- destruction sequence ---
+    // Enters a bubble (or each of a list) for destruction once; stones are never entered, and a list
+    // entered not by power skips ice-covered bubbles.
+    void AbouteToDestroy(Ball* ball, bool byPower);
+    void AbouteToDestroy(const std::vector<engine::Ref<Ball>>& balls, bool byPower);
+    // Destroys the bubbles one per physics step (the speed is not used), then runs `callback`.
+    void destroyBallsArray(std::vector<engine::Ref<Ball>> balls, float speed, bool byPower,
+                           std::function<void()> callback);
+    engine::Routine DestroyCor(std::vector<engine::Ref<Ball>> balls, bool byPower, std::function<void()> callback);
+    // A destroyed bubble leaves the pending table (none: only the bubbles that are gone are purged);
+    // an empty table lets the round go on.
+    void RemoveDestroyedBall(Ball* ball = nullptr);
+    // A destroyed bubble leaves the first of the falling, simple and power lists that holds it.
+    void BallDestroyed(Ball* ball, bool byPower);
+    void AddBoostBall(Ball* ball);
+    // Removes one object's bubble from the field (the speed is not used).
+    void DestroySingle(engine::GameObject* obj, float speed);
+    // The frog-covered bubbles around the listed ones, each once.
+    std::vector<engine::Ref<Ball>> CheckAroundFrogBalls(const std::vector<engine::Ref<Ball>>& balls);
+    // The bubbles in the cells around a bubble's cell, in the builder's order.
+    std::vector<Ball*> GetAroundBalls(Ball* ball, int radius) const;
+    int32_t ComboCount() const { return _ComboCount; }
+    // Stores the combo and plays its clip.
+    void ComboCount(int32_t value);
+    // A floating score and a bomb flash, from pools that grow on demand.
+    void ShowPopupScore(int32_t value, glm::vec3 position, engine::Color color);
+    void ShowBombEffect(glm::vec3 position);
+    // The destruction has ended: the colour absorbers take their colours, then the field settles and
+    // the round goes on.
+    engine::Routine EffectColor();
+    // A rescued pet flies to the target counter, which counts it.
+    void FlyToTarget(engine::GameObject* obj);
+    // Raised with the number of each combo clip asked of the sound registry.
+    static inline engine::Event<int> OnComboClip;
+    // The bubble whose power-up is being run.
+    engine::Ref<Ball> checkBall;
+    // Templates by resource path: the bomb flash of the fire power-up, the sparkle of a pet brought
+    // home.
+    std::string fireEffect;
+    std::string dragonCollectEffect;
+
+    // --- hanging check and fall ---
+    // Drops every bubble that no longer hangs from the top; bats wait to fly instead.
+    void CheckFallBalls();
+    // The field's settling after a destruction: hanging check, field move, hanging check again.
+    engine::Routine SettleField();
+    void FallBalls(const std::vector<engine::Ref<Ball>>& balls);
+    void FallingBalls(const std::vector<engine::Ref<Ball>>& balls);
+    // Binds every empty grid cell to the bubble sitting on it.
+    engine::Routine getBallsForMesh();
+    static bool findInArray(const std::vector<engine::Ref<Ball>>& balls, const Ball* ball);
     // --- round cycle ---
     // The game status, read and set through the status holder (Loading while there is none).
     static GameState CurrentStatus();
@@ -107,19 +160,6 @@ public:
     std::vector<Ball*> AllBalls() const;
     std::vector<Ball*> BallsInScreen() const;
 
-    // --- calls of the snap and the group search (built with the destruction and the round) ---
-    // Removes one object's bubble from the field, not by power.
-    void DestroySingle(engine::GameObject* obj, float speed);
-    // Enters a bubble for destruction (`byPower`: by a power effect).
-    void AbouteToDestroy(Ball* ball, bool byPower);
-    // Destroys the listed bubbles one after another; `callback` runs when all are gone.
-    void destroyBallsArray(std::vector<engine::Ref<Ball>> balls, float speed, bool byPower,
-                           std::function<void()> callback);
-    int32_t ComboCount() const { return _ComboCount; }
-    void ComboCount(int32_t value);
-    // The bubbles in the cells within `radius` of the bubble's cell.
-    std::vector<Ball*> GetAroundBalls(Ball* ball, int radius) const;
-
     // --- statics ---
     static inline engine::Ref<mainscript> inst;
     static inline int32_t score = 0;
@@ -162,8 +202,6 @@ public:
     std::array<glm::vec2, 3> collidingPoints{};
     // While the field drops down (until this game time) the shot's speed rule rests.
     float dropDownTime = 0.0f;
-    // The shot bubble whose round is being settled.
-    engine::Ref<Ball> checkBall;
     // Where the last shot stopped.
     static inline glm::vec3 lastBall{0.0f};
     static inline engine::StaticReset flightReset_{[] { lastBall = glm::vec3(0.0f); }};
@@ -269,6 +307,18 @@ private:
     void DropIntoPot(engine::GameObject* obj);
     void ReachPot(engine::GameObject* obj);
 
+    // --- destruction sequence ---
+    engine::Routine SeekAndDestroyAloneBall();
+    engine::Routine ShowScore(int32_t value, glm::vec3 position, engine::Color color);
+    engine::Routine ShowBomb(glm::vec3 position);
+    engine::Routine ShowPooled(std::vector<PooledEffect>* pool, size_t slot, glm::vec3 position, float seconds);
+    engine::Routine PetFlight(engine::Ref<engine::GameObject> pet);
+    int TakePooled(std::vector<PooledEffect>& pool, const std::string& templatePath,
+                             glm::vec3 position, engine::GameObject* parent);
+    void PlayComboClip(int clip);
+    engine::Routine DestroyTurn(engine::Ref<Ball> member, int32_t order, bool byPower, bool large);
+    std::vector<engine::Ref<Ball>> IceAround(const std::vector<engine::Ref<Ball>>& group) const;
+
     static inline engine::StaticReset reset_{[] {
         inst = nullptr;
         score = 0;
@@ -276,5 +326,6 @@ private:
         StopControl = false;
         colorsDict.clear();
         currentLevel = 1;
+        OnComboClip.Clear();
     }};
 };

@@ -6,7 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "field/ColorManager.h"
 #include "field/LevelData.h"
+#include "field/PreLevelBoosts.h"
 #include "field/bouncer.h"
 #include "tests/play/round/RoundScene.h"
 
@@ -138,6 +140,34 @@ TEST_F(LauncherTest, AShotBubbleLeavesTheCatapultWhichRefillsFromTheNextSlotInPl
     StepSeconds(0.5f);
     EXPECT_NE(Catapult()->Busy(), next);
     EXPECT_EQ(Second()->Busy(), nullptr);
+}
+
+TEST_F(LauncherTest, TheExtraSwitchBoostBringsAThirdBubbleWhileMoreThanTwoMovesAreLeft) {
+    struct Case {
+        float moves;
+        bool third;
+    };
+    for (const Case& c : {Case{3.f, true}, Case{2.f, false}}) {
+        SCOPED_TRACE(c.moves);
+        PreLevelBoosts::ExtraSwitchBallsBoost = false;
+        Play(Level(kTop, kTargets, static_cast<int>(c.moves), kBlueRed));
+        PreLevelBoosts::ExtraSwitchBallsBoost = true;
+        StepFrames(2);
+        EXPECT_EQ(First()->Busy() != nullptr, c.third);
+        EXPECT_TRUE(First()->transform()->GetChild(0)->gameObject()->activeSelf()) << "the wheel shows";
+    }
+}
+
+TEST_F(LauncherTest, AWaitingBubbleOfAColourGoneFromTheFieldTakesAFieldColourAtTheRoundsEnd) {
+    Play(Level(kTop, kTargets, 10, kBlueRed));
+    Ball* next = Second()->Busy();
+    next->GetComponent<ColorManager>()->SetColor(BallColor::GREEN);
+    StartShot();
+    controller->NewRound();
+    ASSERT_TRUE(StepUntil([] { return mainscript::CurrentStatus() == GameState::Playing; }, 1.0f));
+    StepSeconds(0.1f);
+    EXPECT_TRUE(ColorOf(next) == BallColor::BLUE || ColorOf(next) == BallColor::RED);
+    EXPECT_EQ(mainscript::colorsDict.size(), 2u);
 }
 
 }  // namespace
