@@ -84,6 +84,8 @@ public:
     void FlyToTarget(engine::GameObject* obj);
     // Raised with the number of each combo clip asked of the sound registry.
     static inline engine::Event<int> OnComboClip;
+    // The bubble whose power-up is being run.
+    engine::Ref<Ball> checkBall;
     // Templates by resource path: the bomb flash of the fire power-up, the sparkle of a pet brought
     // home.
     std::string fireEffect;
@@ -201,8 +203,6 @@ public:
     std::array<glm::vec2, 3> collidingPoints{};
     // While the field drops down (until this game time) the shot's speed rule rests.
     float dropDownTime = 0.0f;
-    // The shot bubble whose round is being settled.
-    engine::Ref<Ball> checkBall;
     // Where the last shot stopped.
     static inline glm::vec3 lastBall{0.0f};
     static inline engine::StaticReset flightReset_{[] { lastBall = glm::vec3(0.0f); }};

@@ -28,6 +28,9 @@ protected:
 
     static int ColourCode(int row, int col) { return 1 + (col + (row + 1) / 2 * 2 + row / 2) % 3; }
 
+    // The level's code for a cell (0: none).
+    virtual int LevelCode(int row, int col) const { return row >= kRows ? 0 : ColourCode(row, col); }
+
     void SetUp() override {
         PlayTest::SetUp();
         std::string level =
@@ -35,7 +38,7 @@ protected:
             "RANDOMCOLOR 1/3\nCOMPLETE 1\nPOWERUPS 0/0/0/0\n";
         for (int row = 0; row < kLevelRows; ++row) {
             for (int col = 0; col < creatorBall::columns - row % 2; ++col)
-                level += row >= kRows ? "0 " : std::to_string(ColourCode(row, col)) + " ";
+                level += std::to_string(LevelCode(row, col)) + " ";
             level += "\n";
         }
         PlayLevel(3, level);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "field/ItemKind.h"
 #include "field/LevelData.h"
 #include "field/PreLevelBoosts.h"
 #include "play/LinePoint.h"
@@ -79,6 +81,31 @@ TEST_F(AimLineTest, TheDotsTakeTheLauncherBubblesColourAtItsLowerLeft) {
     EXPECT_FLOAT_EQ(dot.g, expected.g);
     EXPECT_FLOAT_EQ(dot.b, expected.b);
     EXPECT_EQ(dot.a, 1.f);
+}
+
+// A placeholder bubble in the lowest row, right under the middle.
+class PlaceholderAim : public AimScene {
+protected:
+    static constexpr int kEmptyCode = 52;
+    int LevelCode(int row, int col) const override {
+        return row == kRows - 1 && col == 5 ? kEmptyCode : AimScene::LevelCode(row, col);
+    }
+};
+
+TEST_F(PlaceholderAim, PassesThroughAPlaceholderAndEndsOnTheBubbleBehindIt) {
+    const Ball* placeholder = builder->GetSquare(kRows - 1, 5)->Busy();
+    ASSERT_NE(placeholder, nullptr);
+    ASSERT_EQ(placeholder->itemKind()->itemType, BallItemType::Empty);
+    Aim(At(*placeholder));
+
+    const Ball* target = controller->targetBall.Get();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->square()->row, kRows - 2);
+    const auto& met = controller->raycastHitBalls;
+    EXPECT_NE(std::find(met.begin(), met.end(), engine::Ref<Ball>(const_cast<Ball*>(placeholder))),
+              met.end());
+    // The shot may settle where the placeholder sits.
+    EXPECT_TRUE(Ghost()->activeSelf());
 }
 
 // Off the left wall into the lowest row: right above the wall contact, or far across the field.
