@@ -129,6 +129,17 @@ TEST_P(AimedShot, SettlesInTheGhostsCell) {
 
 INSTANTIATE_TEST_SUITE_P(Shot, AimedShot, ::testing::Values(glm::vec2(0.33f, 1.77f), glm::vec2(-3.4f, 1.3f)));
 
+TEST_F(ShotFlightTest, APlacedBubbleOnTheRemovingLineIsDestroyed) {
+    Ball* crossing = builder->GetSquare(kRows - 1, 2)->Busy();
+    Ball* staying = builder->GetSquare(kRows - 1, 3)->Busy();
+    const float removeLineY = engine::GameObject::Find("RemoveLine")->transform()->position().y;
+    crossing->transform()->SetPosition({-1.f, removeLineY, 0.f});
+    crossing->CheckBallCrossedBorder();
+    staying->CheckBallCrossedBorder();
+    EXPECT_TRUE(crossing->destroyStarted);
+    EXPECT_FALSE(staying->destroyStarted);
+}
+
 // The next shot is aimed through the narrow gap between two bubbles of the lowest row at a bubble
 // with no free cell around it: the aim has no cell of its own, and the cell the previous shot took
 // must not take this one too.
