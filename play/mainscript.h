@@ -101,6 +101,7 @@ public:
     // Binds every empty grid cell to the bubble sitting on it.
     engine::Routine getBallsForMesh();
     static bool findInArray(const std::vector<engine::Ref<Ball>>& balls, const Ball* ball);
+
     // --- round cycle ---
     // The game status, read and set through the status holder (Loading while there is none).
     static GameState CurrentStatus();
