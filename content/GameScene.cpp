@@ -82,8 +82,8 @@ void GameScene::Build() {
     BuildScoreCanvas();
     BuildPlayStart();
     WireController(*controller, *field);
-    GameSceneAim::Build(*controller);
     BuildScorePopups(*controller);
+    GameSceneAim::Build(*controller);
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {

@@ -89,24 +89,6 @@ public:
     void destroy(bool destroyAnyway = false, std::vector<PowerUpKind> disablePower = {},
                  std::function<void()> callback = {});
 
-    // --- shot flight ---
-    // Fires the launcher bubble: at the aimed bubble when the aim does not reflect, else at
-    // `pointer`. `loseMove` takes one move.
-    void StartBall(glm::vec3 pointer, Ball* aimedBall, bool reflected, bool loseMove);
-    // Ends the flight; with `pulltoMesh` the bubble then snaps into a cell.
-    void StopBall(bool pulltoMesh, engine::GameObject* otherBall = nullptr);
-    // Mirrors the flight off a side wall; after a reflected aim it heads straight for the aimed bubble.
-    void SwitchVelocity();
-    void CanceltouchedSide() { touchedSide = false; }
-    // Destroys a placed bubble that lies on a removing line or on the launcher bubbles' layer.
-    void CheckBallCrossedBorder();
-    // The flight's speed rule: the speed kept within 15 … 20 (a standing body stays), and a slow
-    // upward drift lifted to 1.7.
-    static glm::vec2 ClampFlightVelocity(glm::vec2 velocity);
-    static constexpr float kMinFlightSpeed = 15.0f;
-    static constexpr float kMaxFlightSpeed = 20.0f;
-    static constexpr float kBounceSpeed = 10.0f;
-
     // --- destruction and power-ups ---
     // The shot bubble's step once it has snapped: boosts, its colour group, neighbouring power-ups,
     // breakable neighbours and the stop sound.
@@ -140,6 +122,24 @@ public:
     void FindLight(engine::GameObject* activatedByBall);
     // Replaces every placed bubble close by with one of a random colour.
     void changeNearestColor();
+
+    // --- shot flight ---
+    // Fires the launcher bubble: at the aimed bubble when the aim does not reflect, else at
+    // `pointer`. `loseMove` takes one move.
+    void StartBall(glm::vec3 pointer, Ball* aimedBall, bool reflected, bool loseMove);
+    // Ends the flight; with `pulltoMesh` the bubble then snaps into a cell.
+    void StopBall(bool pulltoMesh, engine::GameObject* otherBall = nullptr);
+    // Mirrors the flight off a side wall; after a reflected aim it heads straight for the aimed bubble.
+    void SwitchVelocity();
+    void CanceltouchedSide() { touchedSide = false; }
+    // Destroys a placed bubble that lies on a removing line or on the launcher bubbles' layer.
+    void CheckBallCrossedBorder();
+    // The flight's speed rule: the speed kept within 15 … 20 (a standing body stays), and a slow
+    // upward drift lifted to 1.7.
+    static glm::vec2 ClampFlightVelocity(glm::vec2 velocity);
+    static constexpr float kMinFlightSpeed = 15.0f;
+    static constexpr float kMaxFlightSpeed = 20.0f;
+    static constexpr float kBounceSpeed = 10.0f;
 
     // --- neighbours ---
     // Rebuilds `nearBalls` from the placed bubbles around this one.

@@ -50,47 +50,6 @@ public:
     // True when no power bubble is still pending and the field is not moving.
     bool CanMoveLevelDown();
 
-    // --- round cycle ---
-    // The game status, read and set through the status holder (Loading while there is none).
-    static GameState CurrentStatus();
-    static void ChangeStatus(GameState value);
-    // After a shot that matched nothing: the next round starts.
-    void NewRound();
-    // The destruction and the field's settling are over: the waiting spirits and bats go, or the next
-    // round starts.
-    void OnDestroyedBallsEmpty();
-    // The end tests of the frame run once, also deciding a Round level waiting for its second target.
-    void CheckWin();
-    // A clear-field level whose last few bubbles show at most two colours is won.
-    void CheckGameFinish();
-    // Ends the swap's move.
-    void SwitchAnimationEnd() { isTweening = false; }
-    // The share of the third star's score reached, for the progress bar; 0 while the level sets no
-    // third star.
-    float ProgressFraction() const;
-    // `count` distinct visible bubbles drawn at random, never the last bubble that stopped (all of
-    // them when there are no more); or three such bubbles other than `exclude`.
-    std::vector<Ball*> RandomBallsInScreen(int count) const;
-    std::vector<Ball*> RandomBallsInScreen(const Ball* exclude) const;
-
-    // --- launcher ---
-    // A new launcher bubble at `position`, coloured by the level's queue or by the colour rule.
-    Ball* createFirstBall(glm::vec3 position);
-    // The colour rule of a new launcher bubble: a colour of the visible field, never a third of one
-    // colour in a row while the visible field shows two or more.
-    BallColor checkFireBallColor();
-    // Rebuilds `colorsDict` from the field's bubbles.
-    void GetColorsInGame();
-    // A waiting bubble whose colour has left the field takes a field colour (catapult, first and second
-    // slot).
-    void SetColorsForNewBall();
-    void SetColorsForFirstBall();
-    void SetColorsForSecondBall();
-    // The swap of the catapult bubble with the waiting ones (the swap button).
-    void ChangeBoost();
-    // Gives the catapult bubble a power-up.
-    void SetPower(PowerUpKind power);
-
     // --- destruction sequence ---
     // Enters a bubble (or each of a list) for destruction once; stones are never entered, and a list
     // entered not by power skips ice-covered bubbles.
@@ -142,6 +101,47 @@ public:
     // Binds every empty grid cell to the bubble sitting on it.
     engine::Routine getBallsForMesh();
     static bool findInArray(const std::vector<engine::Ref<Ball>>& balls, const Ball* ball);
+
+    // --- round cycle ---
+    // The game status, read and set through the status holder (Loading while there is none).
+    static GameState CurrentStatus();
+    static void ChangeStatus(GameState value);
+    // After a shot that matched nothing: the next round starts.
+    void NewRound();
+    // The destruction and the field's settling are over: the waiting spirits and bats go, or the next
+    // round starts.
+    void OnDestroyedBallsEmpty();
+    // The end tests of the frame run once, also deciding a Round level waiting for its second target.
+    void CheckWin();
+    // A clear-field level whose last few bubbles show at most two colours is won.
+    void CheckGameFinish();
+    // Ends the swap's move.
+    void SwitchAnimationEnd() { isTweening = false; }
+    // The share of the third star's score reached, for the progress bar; 0 while the level sets no
+    // third star.
+    float ProgressFraction() const;
+    // `count` distinct visible bubbles drawn at random, never the last bubble that stopped (all of
+    // them when there are no more); or three such bubbles other than `exclude`.
+    std::vector<Ball*> RandomBallsInScreen(int count) const;
+    std::vector<Ball*> RandomBallsInScreen(const Ball* exclude) const;
+
+    // --- launcher ---
+    // A new launcher bubble at `position`, coloured by the level's queue or by the colour rule.
+    Ball* createFirstBall(glm::vec3 position);
+    // The colour rule of a new launcher bubble: a colour of the visible field, never a third of one
+    // colour in a row while the visible field shows two or more.
+    BallColor checkFireBallColor();
+    // Rebuilds `colorsDict` from the field's bubbles.
+    void GetColorsInGame();
+    // A waiting bubble whose colour has left the field takes a field colour (catapult, first and second
+    // slot).
+    void SetColorsForNewBall();
+    void SetColorsForFirstBall();
+    void SetColorsForSecondBall();
+    // The swap of the catapult bubble with the waiting ones (the swap button).
+    void ChangeBoost();
+    // Gives the catapult bubble a power-up.
+    void SetPower(PowerUpKind power);
 
     // --- bats in flight ---
     void AddFlyingBall(Ball* ball);

@@ -78,7 +78,7 @@ void mainscript::RunWatchdog() {
     _timer += engine::Time::deltaTime();
     if (_timer < kWatchdogSeconds) return;
     _timer = 0.0f;
-    // The destruction's purge of pending bubbles that are gone (RemoveDestroyedBall with none) runs here.
+    RemoveDestroyedBall(nullptr);
 }
 
 bool mainscript::CheckClearFieldWin() {
