@@ -187,7 +187,7 @@ void mainscript::OnDestroyedBallsEmpty() {
 
 engine::Routine mainscript::StartNewRound() {
     co_await engine::WaitSeconds(kRoundStartWait);
-    // The hanging check (CheckFallBalls) drops the bubbles that no longer hang here.
+    CheckFallBalls();
     if (::creatorBall* builder = creatorBall.Get()) co_await builder->MoveUpDownCor(true, {}, {});
     // The destruction still running comes back here when it is done.
     if (!allToDestroyBalls.empty()) co_return;
