@@ -241,7 +241,7 @@ void Ball::TestBorders() {
     const glm::vec3 position = transform()->position();
     if (position.y <= bottomBorder && target.y < 0.0f) {
         engine::Log("球掉落");
-        // The bubble's explosion (explode) plays here once the destruction effects exist.
+        StartRoutine(explode());
         StopBall(false);
         return;
     }

@@ -120,6 +120,10 @@ AutoPlayer::AutoPlayer(Options options) : options_(std::move(options)) {}
 
 PlayReport AutoPlayer::Play() {
     const auto start = std::chrono::steady_clock::now();
+    frames_ = 0;
+    shots_ = 0;
+    lastShotFrame_ = 0;
+    refused_.clear();
     Boot();
     while (!Result() && WaitUntilReady()) {
         if (Shoot()) {

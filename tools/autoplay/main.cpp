@@ -4,8 +4,9 @@
 //     autoplay --level N [--seed S] [--max-shots K] [--assets DIR]
 //     autoplay --all [--seed S] [--max-shots K] [--assets DIR]
 //
-// --all plays every shipped level from 1 up. The same level and seed always give the same line, but
-// for its "wallMs".
+// --all plays every shipped level from 1 up. With --max-shots the play of a level ends once the round
+// of its last shot is over, "stuck" unless that brought a result. The same level and seed always give the
+// same line, but for its "wallMs".
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     CLI::Option* allOption = app.add_flag("--all", all, "play every shipped level");
     levelOption->excludes(allOption);
     app.add_option("--seed", seed, "seed of the random generator (default 1)");
-    app.add_option("--max-shots", maxShots, "fire at most this many shots per level")
+    app.add_option("--max-shots", maxShots,
+                   "fire at most this many shots per level; the play ends when their last round is over")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--assets", assets, "asset folder of the game")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);

@@ -96,7 +96,7 @@ TEST_F(Groups, ASmallGroupRunsTheCallbackAndTheSearchGoesOn) {
     Ball* shot = Settle(FIRE, 1, 1);
     int called = 0;
     shot->checkNearestColor([&called] { ++called; });
-    EXPECT_GE(called, 1);
+    EXPECT_EQ(called, 1) << "the big group's destruction completes later";
     EXPECT_EQ(Announced(shot), (Cells{kShot, {1, 2}, {1, 3}}));
     EXPECT_EQ(controller_->ComboCount(), 1);
 }
