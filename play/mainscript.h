@@ -118,6 +118,8 @@ public:
     void CheckGameFinish();
     // Ends the swap's move.
     void SwitchAnimationEnd() { isTweening = false; }
+    // Every bubble under `Balls` runs its border test.
+    void CheckBallsBorderCross();
     // The share of the third star's score reached, for the progress bar; 0 while the level sets no
     // third star.
     float ProgressFraction() const;

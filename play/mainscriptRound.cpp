@@ -161,6 +161,17 @@ void mainscript::CheckGameFinish() {
     engine::Log("游戏结束");
 }
 
+void mainscript::CheckBallsBorderCross() {
+    engine::GameObject* parent = Balls.Get();
+    if (!parent) return;
+    std::vector<engine::Ref<Ball>> field;
+    for (Ball* bubble : parent->GetComponentsInChildren<Ball>())
+        field.emplace_back(bubble);
+    for (const auto& ref : field) {
+        if (Ball* bubble = ref.Get()) bubble->CheckBallCrossedBorder();
+    }
+}
+
 std::vector<Ball*> mainscript::RandomBallsInScreen(int count) const {
     std::vector<Ball*> visible = BallsInScreen();
     std::erase(visible, latestLaunchedBall.Get());
@@ -187,7 +198,7 @@ void mainscript::OnDestroyedBallsEmpty() {
 
 engine::Routine mainscript::StartNewRound() {
     co_await engine::WaitSeconds(kRoundStartWait);
-    // The hanging check (CheckFallBalls) drops the bubbles that no longer hang here.
+    CheckFallBalls();
     if (::creatorBall* builder = creatorBall.Get()) co_await builder->MoveUpDownCor(true, {}, {});
     // The destruction still running comes back here when it is done.
     if (!allToDestroyBalls.empty()) co_return;

@@ -135,7 +135,12 @@ TEST_F(Snap, TheSearchGivesUpPastFifteenUnits) {
         Ball* shot = StoppedShot(top->transform()->position() - glm::vec3(0.0f, c.below, 0.0f));
         const engine::Ref<Ball> ref(shot);
         int finished = 0;
-        shot->StartRoutine(shot->pullToMesh(nullptr, [&finished] { ++finished; }));
+        // The shot's own physics step would put it onto its cell; this placed bubble is put there by
+        // hand, before the round that follows looks at what hangs.
+        shot->StartRoutine(shot->pullToMesh(nullptr, [&finished, ref] {
+            ++finished;
+            if (ref) ref->transform()->SetPosition(ref->meshPos);
+        }));
         StepSeconds(2.5f);
         EXPECT_EQ(finished, 1) << c.below;
         EXPECT_EQ(top->Busy() == shot, c.settles) << c.below;

@@ -1,5 +1,7 @@
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
@@ -125,6 +127,43 @@ TEST_F(RoundTest, TheProgressIsTheShareOfTheThirdStarAndZeroWithoutOne) {
     EXPECT_FLOAT_EQ(controller->ProgressFraction(), 0.5f);
     LevelData::star3 = 0;
     EXPECT_EQ(controller->ProgressFraction(), 0.0f);
+}
+
+// A real shot, aimed and released with the finger, straight up into the field.
+class ShotRoundTest : public RoundTest {
+protected:
+    void Shoot() {
+        const glm::vec2 screen = ToScreen({0.1f, 0.5f, 0.f});
+        PointerDown(screen);
+        StepFrames(1);
+        PointerUp(screen);
+        StepFrames(1);
+    }
+};
+
+TEST_F(ShotRoundTest, AShotsRoundEndsWithPlayBackAndTheNextBubbleReady) {
+    Play(Level(kTop, kTargets, 10, kBlueRed));
+    Ball* next = Second()->Busy();
+    Shoot();
+    EXPECT_EQ(mainscript::CurrentStatus(), GameState::BlockedGame);
+    EXPECT_EQ(LevelData::LimitAmount(), 9.0f);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return mainscript::CurrentStatus() == GameState::Playing && !controller->newBall &&
+                   Catapult()->Busy() == next && next->newBall && Second()->Busy();
+        },
+        5.0f));
+}
+
+TEST_F(ShotRoundTest, TheLastShotEndsOutOfMovesOnceItsRoundIsOver) {
+    Play(Level(kTop, kTargets, 1, kBlueRed));
+    std::vector<GameState> seen;
+    GameEvent::OnStatus.Add(
+        GameEvent::GameStatusHandler::FromCallable([&seen](GameState status) { seen.push_back(status); }));
+    Shoot();
+    ASSERT_TRUE(StepUntil([] { return mainscript::CurrentStatus() == GameState::OutOfMoves; }, 5.0f));
+    EXPECT_EQ(seen,
+              (std::vector<GameState>{GameState::BlockedGame, GameState::Playing, GameState::OutOfMoves}));
 }
 
 }  // namespace
