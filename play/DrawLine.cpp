@@ -166,10 +166,8 @@ void DrawLine::CastPath(mainscript& controller, glm::vec2 finger) {
 }
 
 DrawLine::CastResult DrawLine::CastSegment(mainscript& controller) {
-    static const int ballLayer = engine::LayerMask::NameToLayer("Ball");
-    static const int borderLayer = engine::LayerMask::NameToLayer("Border");
-    static const int lineBorderLayer = engine::LayerMask::NameToLayer("LineBorder");
-    const int mask = (1 << ballLayer) | (1 << borderLayer) | (1 << lineBorderLayer);
+    const int ballLayer = engine::LayerMask::NameToLayer("Ball");
+    const int mask = engine::LayerMask::GetMask({"Ball", "Border", "LineBorder"});
     for (const engine::RaycastHit2D& hit : engine::Physics2D::LinecastAll(v0, v1, mask)) {
         addAngle = v1.x < 0.0f ? 0.0f : 180.0f;
         const engine::GameObject& object = *hit.collider->gameObject();
@@ -230,13 +228,20 @@ void DrawLine::Reflect(mainscript& controller, glm::vec2 point) {
 }
 
 void DrawLine::HitBall(mainscript& controller, Ball& ball, glm::vec2 point) {
+    bool settleable = true;
     if (controller.targetPositionBall) {
         controller.targetHitPoint = point;
-        PlaceGhost(controller, CellNextTo(controller, ball, point), false);
+        const Square* cell = CellNextTo(controller, ball, point);
+        PlaceGhost(controller, cell, false);
+        // Without a free cell beside the bubble the ghost keeps the previous cell. Once that cell has
+        // filled the shot must not be sent there: the snap then looks for a free cell itself.
+        settleable = cell && Settleable(*cell);
+        controller.showTargetPositionBall = settleable;
     }
     controller.touchTheBorder.at(0) = reversCount >= 1;
     const bool shown =
-        reversCount == 0 || (reversCount == 1 && (PreLevelBoosts::AimBoost || GhostNearWall(controller)));
+        settleable &&
+        (reversCount == 0 || (reversCount == 1 && (PreLevelBoosts::AimBoost || GhostNearWall(controller))));
     if (controller.targetPositionBall) controller.targetPositionBall->SetActive(shown);
     if (reversCount == 0) waypoints[1] = waypoints[2] = point;
     if (reversCount == 1) {

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "field/LevelData.h"
@@ -127,5 +128,51 @@ TEST_P(AimedShot, SettlesInTheGhostsCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shot, AimedShot, ::testing::Values(glm::vec2(0.33f, 1.77f), glm::vec2(-3.4f, 1.3f)));
+
+TEST_F(ShotFlightTest, APlacedBubbleOnTheRemovingLineIsDestroyed) {
+    Ball* crossing = builder->GetSquare(kRows - 1, 2)->Busy();
+    Ball* staying = builder->GetSquare(kRows - 1, 3)->Busy();
+    const float removeLineY = engine::GameObject::Find("RemoveLine")->transform()->position().y;
+    crossing->transform()->SetPosition({-1.f, removeLineY, 0.f});
+    crossing->CheckBallCrossedBorder();
+    staying->CheckBallCrossedBorder();
+    EXPECT_TRUE(crossing->destroyStarted);
+    EXPECT_FALSE(staying->destroyStarted);
+}
+
+// The next shot is aimed through the narrow gap between two bubbles of the lowest row at a bubble
+// with no free cell around it: the aim has no cell of its own, and the cell the previous shot took
+// must not take this one too.
+TEST_F(ShotFlightTest, AnAimWithoutAFreeCellNeverSendsTheShotIntoAFilledCell) {
+    const glm::vec2 first(1.f, 1.77f);
+    Aim(first);
+    Square* taken = controller->targetPositionSquare.Get();
+    ASSERT_NE(taken, nullptr);
+    Release(first);
+    const engine::Ref<Ball> firstShot(launcherBall);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return taken->Busy() == firstShot.Get() &&
+                   GameEvent::Instance->GameStatus() == GameState::Playing && catapult->Busy() &&
+                   catapult->Busy()->newBall && !controller->isTweening && !builder->levelMoving;
+        },
+        5.f));
+    launcherBall = catapult->Busy();
+
+    engine::logging::Capture log;
+    const glm::vec2 throughTheGap(-0.006f, 1.6f);
+    Aim(throughTheGap);
+    ASSERT_EQ(controller->targetBall.Get(), builder->GetSquare(kRows - 2, 5)->Busy());
+    EXPECT_TRUE(log.Contains("Could not found target ball"));
+    EXPECT_FALSE(controller->showTargetPositionBall);
+    EXPECT_FALSE(Ghost()->activeSelf());
+
+    Release(throughTheGap);
+    const engine::Ref<Ball> secondShot(launcherBall);
+    ASSERT_TRUE(StepUntil([&] { return secondShot && secondShot->square(); }, 3.f));
+    EXPECT_EQ(taken->Busy(), firstShot.Get());
+    EXPECT_NE(secondShot->square(), taken);
+    EXPECT_EQ(secondShot->square()->Busy(), secondShot.Get());
+}
 
 }  // namespace
