@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameLayers.h"
+#include "content/GameSceneAim.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/SpriteBuilder.h"
@@ -79,7 +80,10 @@ void GameScene::Build() {
     BuildLauncher();
     BuildCanvas();
     BuildScoreCanvas();
+    BuildPlayStart();
     WireController(*controller, *field);
+    BuildScorePopups(*controller);
+    GameSceneAim::Build(*controller);
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {

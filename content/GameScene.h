@@ -50,6 +50,11 @@ private:
     static void BuildParents();
     static void BuildCanvas();
     static void BuildScoreCanvas();
+    // The score popup template and the controller's effect templates for popups and bomb flashes.
+    static void BuildScorePopups(mainscript& controller);
+    // --- round start ---
+    // Play starts once the field is in place: the hand-over from the target banner's status.
+    static void BuildPlayStart();
     // The field controller on the camera: the scene objects and limits it is given in the scene.
     static void WireController(mainscript& controller, engine::GameObject& field);
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -13,12 +14,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
+#include "engine/render/Color.h"
 #include "field/BallColor.h"
 #include "field/PowerUpKind.h"
 #include "meta/BoostType.h"
 
 namespace engine {
 class Animation;
+class Collider2D;
+class Collision2D;
 class GameObject;
 class Rigidbody2D;
 }  // namespace engine
@@ -85,9 +89,96 @@ public:
     void destroy(bool destroyAnyway = false, std::vector<PowerUpKind> disablePower = {},
                  std::function<void()> callback = {});
 
+    // --- destruction and power-ups ---
+    // The shot bubble's step once it has snapped: boosts, its colour group, neighbouring power-ups,
+    // breakable neighbours and the stop sound.
+    void AfterStopBall();
+    // Searches the bubble's colour group; afterwards the controller forgets the bubble it checked.
+    void DestroyMatchColors();
+    // Runs the bubble's power-up at most once; a bubble without a cell only runs `callback`.
+    void ExecutePowerup(std::function<void()> callback);
+    // Opens one stage of a multi-stage bubble (its last stage is destroyed).
+    void OpenBreakableBall();
+    void PrepareOpenBreakableBall() { OpenBreakableBall(); }
+    // A frog-covered bubble beside a destroyed group: opens one stage when it is a plain colour.
+    void CheckFrog();
+    // Half a second later, searches the bubble's colour group.
+    engine::Routine HandleFrogBallOpen();
+    // Adds `value` to the level score and, when the settings ask, floats it at `position`.
+    void PopupScore(int32_t value, glm::vec3 position);
+    engine::Color GetScoreColor() const;
+    // A rescued pet leaves its bubble and is handed to the controller's flight to the target.
+    engine::Routine FlyToTarget();
+    // Swells the bubble a little over 0.1 s, then bursts it into an explosion effect.
+    engine::Routine explode();
+    engine::Routine DestroySelft(float delay);
+    // Takes the bubble out of the controller's pending table.
+    void DestroyByBlackhole();
+    engine::Routine AfterSpiriteEffect(float delay, std::function<void()> callback);
+    // Flies the bubble in an arc from `from` to `to`, spinning, for 0.6 s.
+    engine::Routine FlyToTargetBall(glm::vec3 from, glm::vec3 to);
+    // Meets the special objects close by: a light goes together with `activatedByBall`, a cloud
+    // changes colour.
+    void FindLight(engine::GameObject* activatedByBall);
+    // Replaces every placed bubble close by with one of a random colour.
+    void changeNearestColor();
+
+    // --- shot flight ---
+    // Fires the launcher bubble: at the aimed bubble when the aim does not reflect, else at
+    // `pointer`. `loseMove` takes one move.
+    void StartBall(glm::vec3 pointer, Ball* aimedBall, bool reflected, bool loseMove);
+    // Ends the flight; with `pulltoMesh` the bubble then snaps into a cell.
+    void StopBall(bool pulltoMesh, engine::GameObject* otherBall = nullptr);
+    // Mirrors the flight off a side wall; after a reflected aim it heads straight for the aimed bubble.
+    void SwitchVelocity();
+    void CanceltouchedSide() { touchedSide = false; }
+    // Destroys a placed bubble that lies on a removing line or on the launcher bubbles' layer.
+    void CheckBallCrossedBorder();
+    // The flight's speed rule: the speed kept within 15 … 20 (a standing body stays), and a slow
+    // upward drift lifted to 1.7.
+    static glm::vec2 ClampFlightVelocity(glm::vec2 velocity);
+    static constexpr float kMinFlightSpeed = 15.0f;
+    static constexpr float kMaxFlightSpeed = 20.0f;
+    static constexpr float kBounceSpeed = 10.0f;
+
     // --- neighbours ---
     // Rebuilds `nearBalls` from the placed bubbles around this one.
     void connectNearBalls(bool firstInit);
+
+    // --- snapping ---
+    // The shove table: every bubble already shoved by one impact (key and value: its object).
+    using ShoveTable =
+        std::unordered_map<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>>;
+    // Pulls a stopped shot into the nearest free cell, shoves its neighbours and runs the after-stop
+    // step; `callback` runs at the end. A shot that finds no free cell within 15 units is removed.
+    engine::Routine pullToMesh(engine::GameObject* otherBall, std::function<void()> callback);
+    // Settles into the cell of `obj` when that cell is empty and not below `meshPos`.
+    Square* SetMesh(engine::Collider2D* obj, Square* busyMesh);
+    // The nearest empty cell among `colliders` (the first of equally near ones), or the aim's ghost
+    // cell while the aim shows one; `busyMesh` when there is none.
+    Square* FindNearestSquare(const std::vector<engine::Collider2D*>& colliders, Square* busyMesh);
+    // Shoves the touching bubbles away from `newBallPos`, spreading outward until 50 have moved.
+    void PlayHitAnim(glm::vec3 newBallPos, ShoveTable& animTable);
+    void PlayHitAnimCorStart(glm::vec3 pos, float force, ShoveTable& table);
+    // While the shot flies: every 0.2 s finds the empty cell in front of the bubble it heads for.
+    engine::Routine DetectSquare(glm::vec3 dir);
+
+    // --- colour groups and hanging ---
+    // Whether `ball` counts as `color` for this bubble (the colour boost matches all but stone).
+    bool ColorComparision(const Ball* ball, BallColor color) const;
+    // Whether the bubble's kind may join a colour group at all.
+    bool JoinsColorGroups() const;
+    // One step of the flood through touching bubbles of `color`; the companion continues it.
+    void checkNextNearestColor(std::vector<engine::Ref<Ball>>& list, int counter, BallColor color,
+                               bool exceptFrog);
+    // Every bubble tagged "Ball" that matches `color` for this bubble and may join a group.
+    std::vector<Ball*> FindBallsByColor(BallColor color) const;
+    // Searches the snapped shot's groups and hands the big enough ones to the destruction; without
+    // any the round ends. `callback` runs for each small group, or when the destruction completes.
+    void checkNearestColor(std::function<void()> callback);
+    // Whether the bubble hangs from the top through its neighbours; `visited` gathers the bubbles
+    // reached, and on success they are all remembered as hanging.
+    bool checkNearestBall(std::vector<engine::Ref<Ball>>& visited);
 
     // --- state (per bubble) ---
     bool destroyStarted = false;
@@ -166,12 +257,49 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
+    // --- shot flight ---
+    void Update() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnCollisionEnter2D(engine::Collision2D* collision) override;
 
 private:
+    // --- shot flight ---
+    // The player's release; false when the frame ends there (the pointer is over the interface).
+    bool ReadRelease();
+    void TryLaunch();
+    void LeaveField();
+    void CheckArrival();
+    void TestBorders();
+    void Touch(engine::GameObject& other);
+    void TouchAsShot(engine::GameObject& other);
+    void TouchAsFireBall(engine::GameObject& other);
+    void StopAtTopBorder();
+    engine::Routine CancelTouchedSideAfter(float seconds);
+    // --- snapping ---
+    engine::Routine PlayHitAnimCor(glm::vec3 newBallPos, float force, ShoveTable* animTable);
+    void ClearAroundEmptyBalls();
+
     engine::Routine PetIdle();
     engine::Routine DestroyAfter(float seconds);
     void ApplyPrefabMode(engine::GameObject& decoration);
     void ShowBoostPicture(size_t index);
+
+    // --- destruction and power-ups ---
+    void ExecutPowerupsAround();
+    void CheckNearBreakable();
+    Square* WaterLineCell() const;
+    void DestroyShotBubble(bool byPower);
+    // Leaves the controller's pending table, unless falling or the level is already being won.
+    void LeavePendingTable();
+    void OpenStage(bool plainColourOnly);
+    void RunPowerUp(PowerUpKind power, std::function<void()> callback);
+    void RunWaterPowerUp(std::function<void()> callback);
+    void RunMovesPowerUp(std::function<void()> callback);
+    void RunAreaPowerUp(std::function<void()> callback);
+    void RescuePet(std::function<void()> callback);
+    void BurstIntoEffects(const glm::vec3& position);
+    void FinishDestroy(const std::vector<PowerUpKind>& disablePower, std::function<void()> callback);
 
     const ItemKind* ItemKind_ = nullptr;
     bool scaling_ = false;

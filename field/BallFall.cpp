@@ -30,7 +30,7 @@ void Ball::StartFall() {
     if (isTarget) {
         const LevelTargetType targetType = LevelData::GetTarget();
         if (targetType == LevelTargetType::Top) SpawnTargetStar(transform()->position());
-        // On rescue levels the pet leaves its bubble here: the pet flight of the destruction code.
+        if (targetType == LevelTargetType::RescuePets) StartRoutine(FlyToTarget());
     }
     setTarget = false;
     transform()->SetParent(nullptr);

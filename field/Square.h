@@ -33,6 +33,11 @@ public:
     // Tags the bubble "Fixed" when its object's name names orange, red or yellow.
     void setColorTag(Ball* ball);
 
+    // --- launcher slots ---
+    // The swap offered on a slot: when both cells hold a bubble, this cell's bubble moves to `box`,
+    // whose cell takes it, and this cell takes `box`'s bubble where it is.
+    void BounceFrom(engine::GameObject* box);
+
     int row = 0;
     int col = 0;
     // Horizontal shift of the cell's row (0 on even rows).
@@ -52,6 +57,9 @@ public:
 protected:
     void Awake() override;
     void OnCollisionStay2D(engine::Collision2D* collision) override;
+    // --- launcher slots ---
+    // Each frame a launcher slot moves its bubble on or takes a new one; other cells do nothing.
+    void Update() override;
 
 private:
     engine::Ref<Ball> busy_;

@@ -82,7 +82,10 @@ void mainscript::OnDestroy() {
 
 void mainscript::BlockGame(BallColor /*color*/) {
     block = true;
-    if ((!destroyingBalls.empty() && !blockCheckStarted) || FieldMoving())
+    // A blocker already running keeps play blocked until its own end: another bubble destroyed
+    // meanwhile must not let the out-of-moves test in while the first ones are still going.
+    if (blockCheckStarted) return;
+    if (!destroyingBalls.empty() || FieldMoving())
         StartRoutine(GameBlocker());
     else
         block = false;

@@ -2,17 +2,23 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
+#include "engine/render/Color.h"
 #include "field/BallColor.h"
+#include "field/PowerUpKind.h"
+#include "play/GameState.h"
 
 namespace engine {
 class GameObject;
@@ -43,6 +49,99 @@ public:
     void BlockGame(BallColor color);
     // True when no power bubble is still pending and the field is not moving.
     bool CanMoveLevelDown();
+
+    // --- destruction sequence ---
+    // Enters a bubble (or each of a list) for destruction once; stones are never entered, and a list
+    // entered not by power skips ice-covered bubbles.
+    void AbouteToDestroy(Ball* ball, bool byPower);
+    void AbouteToDestroy(const std::vector<engine::Ref<Ball>>& balls, bool byPower);
+    // Destroys the bubbles one per physics step (the speed is not used), then runs `callback`.
+    void destroyBallsArray(std::vector<engine::Ref<Ball>> balls, float speed, bool byPower,
+                           std::function<void()> callback);
+    engine::Routine DestroyCor(std::vector<engine::Ref<Ball>> balls, bool byPower, std::function<void()> callback);
+    // A destroyed bubble leaves the pending table (none: only the bubbles that are gone are purged);
+    // an empty table lets the round go on.
+    void RemoveDestroyedBall(Ball* ball = nullptr);
+    // A destroyed bubble leaves the first of the falling, simple and power lists that holds it.
+    void BallDestroyed(Ball* ball, bool byPower);
+    void AddBoostBall(Ball* ball);
+    // Removes one object's bubble from the field (the speed is not used).
+    void DestroySingle(engine::GameObject* obj, float speed);
+    // The frog-covered bubbles around the listed ones, each once.
+    std::vector<engine::Ref<Ball>> CheckAroundFrogBalls(const std::vector<engine::Ref<Ball>>& balls);
+    // The bubbles in the cells around a bubble's cell, in the builder's order.
+    std::vector<Ball*> GetAroundBalls(Ball* ball, int radius) const;
+    int32_t ComboCount() const { return _ComboCount; }
+    // Stores the combo and plays its clip.
+    void ComboCount(int32_t value);
+    // A floating score and a bomb flash, from pools that grow on demand.
+    void ShowPopupScore(int32_t value, glm::vec3 position, engine::Color color);
+    void ShowBombEffect(glm::vec3 position);
+    // The destruction has ended: the colour absorbers take their colours, then the field settles and
+    // the round goes on.
+    engine::Routine EffectColor();
+    // A rescued pet flies to the target counter, which counts it.
+    void FlyToTarget(engine::GameObject* obj);
+    // Raised with the number of each combo clip asked of the sound registry.
+    static inline engine::Event<int> OnComboClip;
+    // The bubble whose power-up is being run.
+    engine::Ref<Ball> checkBall;
+    // Templates by resource path: the bomb flash of the fire power-up, the sparkle of a pet brought
+    // home.
+    std::string fireEffect;
+    std::string dragonCollectEffect;
+
+    // --- hanging check and fall ---
+    // Drops every bubble that no longer hangs from the top; bats wait to fly instead.
+    void CheckFallBalls();
+    // The field's settling after a destruction: hanging check, field move, hanging check again.
+    engine::Routine SettleField();
+    void FallBalls(const std::vector<engine::Ref<Ball>>& balls);
+    void FallingBalls(const std::vector<engine::Ref<Ball>>& balls);
+    // Binds every empty grid cell to the bubble sitting on it.
+    engine::Routine getBallsForMesh();
+    static bool findInArray(const std::vector<engine::Ref<Ball>>& balls, const Ball* ball);
+
+    // --- round cycle ---
+    // The game status, read and set through the status holder (Loading while there is none).
+    static GameState CurrentStatus();
+    static void ChangeStatus(GameState value);
+    // After a shot that matched nothing: the next round starts.
+    void NewRound();
+    // The destruction and the field's settling are over: the waiting spirits and bats go, or the next
+    // round starts.
+    void OnDestroyedBallsEmpty();
+    // The end tests of the frame run once, also deciding a Round level waiting for its second target.
+    void CheckWin();
+    // A clear-field level whose last few bubbles show at most two colours is won.
+    void CheckGameFinish();
+    // Ends the swap's move.
+    void SwitchAnimationEnd() { isTweening = false; }
+    // The share of the third star's score reached, for the progress bar; 0 while the level sets no
+    // third star.
+    float ProgressFraction() const;
+    // `count` distinct visible bubbles drawn at random, never the last bubble that stopped (all of
+    // them when there are no more); or three such bubbles other than `exclude`.
+    std::vector<Ball*> RandomBallsInScreen(int count) const;
+    std::vector<Ball*> RandomBallsInScreen(const Ball* exclude) const;
+
+    // --- launcher ---
+    // A new launcher bubble at `position`, coloured by the level's queue or by the colour rule.
+    Ball* createFirstBall(glm::vec3 position);
+    // The colour rule of a new launcher bubble: a colour of the visible field, never a third of one
+    // colour in a row while the visible field shows two or more.
+    BallColor checkFireBallColor();
+    // Rebuilds `colorsDict` from the field's bubbles.
+    void GetColorsInGame();
+    // A waiting bubble whose colour has left the field takes a field colour (catapult, first and second
+    // slot).
+    void SetColorsForNewBall();
+    void SetColorsForFirstBall();
+    void SetColorsForSecondBall();
+    // The swap of the catapult bubble with the waiting ones (the swap button).
+    void ChangeBoost();
+    // Gives the catapult bubble a power-up.
+    void SetPower(PowerUpKind power);
 
     // --- bats in flight ---
     void AddFlyingBall(Ball* ball);
@@ -98,6 +197,15 @@ public:
     engine::Ref<Ball> latestLaunchedBall;
     int32_t fallballCount = 0;
     int32_t bounceCounter = 0;
+
+    // --- shot flight ---
+    // The aim's first wall contact, per launcher slot.
+    std::array<glm::vec2, 3> collidingPoints{};
+    // While the field drops down (until this game time) the shot's speed rule rests.
+    float dropDownTime = 0.0f;
+    // Where the last shot stopped.
+    static inline glm::vec3 lastBall{0.0f};
+    static inline engine::StaticReset flightReset_{[] { lastBall = glm::vec3(0.0f); }};
 
     // --- launcher ---
     engine::Ref<engine::GameObject> boxCatapult;
@@ -176,16 +284,41 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
+    // --- round cycle ---
+    void Update() override;
 
 private:
     engine::Routine GameBlocker();
     engine::Routine ShowArrows();
     engine::Routine ShowEnegyCircleEffect();
+    // --- round cycle ---
+    engine::Routine StartNewRound();
+    void RunWatchdog();
+    bool CheckClearFieldWin();
+    bool CheckTargetWin();
+    void CheckOutOfMoves(bool onlyWhilePlaying);
+    void UpdateStars();
+    // --- launcher ---
+    Square* LauncherCell(const engine::Ref<engine::GameObject>& slot) const;
+    void CorrectSlotColor(const engine::Ref<engine::GameObject>& slot, bool secondSlot);
+    void SwapMove(Ball* ball, Square& to, bool intoCatapult);
     bool AnyDestroyingBallAlive() const;
     bool FieldMoving() const;
     void FindSceneParents();
     void DropIntoPot(engine::GameObject* obj);
     void ReachPot(engine::GameObject* obj);
+
+    // --- destruction sequence ---
+    engine::Routine SeekAndDestroyAloneBall();
+    engine::Routine ShowScore(int32_t value, glm::vec3 position, engine::Color color);
+    engine::Routine ShowBomb(glm::vec3 position);
+    engine::Routine ShowPooled(std::vector<PooledEffect>* pool, size_t slot, glm::vec3 position, float seconds);
+    engine::Routine PetFlight(engine::Ref<engine::GameObject> pet);
+    int TakePooled(std::vector<PooledEffect>& pool, const std::string& templatePath,
+                             glm::vec3 position, engine::GameObject* parent);
+    void PlayComboClip(int clip);
+    engine::Routine DestroyTurn(engine::Ref<Ball> member, int32_t order, bool byPower, bool large);
+    std::vector<engine::Ref<Ball>> IceAround(const std::vector<engine::Ref<Ball>>& group) const;
 
     static inline engine::StaticReset reset_{[] {
         inst = nullptr;
@@ -194,5 +327,6 @@ private:
         StopControl = false;
         colorsDict.clear();
         currentLevel = 1;
+        OnComboClip.Clear();
     }};
 };

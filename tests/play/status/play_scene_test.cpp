@@ -41,7 +41,9 @@ TEST_F(StatusOnPlaySceneTest, ClearsTheWholeFieldAndOpensTheWinWindow) {
     EXPECT_EQ(engine::GameObject::Find("-Meshes/-Ball")->transform()->childCount(), 0);
     EXPECT_EQ(engine::GameObject::FindWithTag("Ball"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("-Rotating")->transform()->childCount(), 0);
-    EXPECT_EQ(engine::Prefs::GetInt("Level.001.StarsCount"), 1);
+    // The bubbles scored in the pot during the win count for its stars.
+    EXPECT_GE(mainscript::Instance()->stars, 1);
+    EXPECT_EQ(engine::Prefs::GetInt("Level.001.StarsCount"), mainscript::Instance()->stars);
 }
 
 TEST_F(StatusOnPlaySceneTest, OutOfMovesShowsTheSceneNoticeThenTheFailOffer) {

@@ -1,0 +1,123 @@
+// The field controller's hanging check: bubbles that no longer hang from the top fall (bats wait to
+// fly instead), and the grid cells are bound again to the bubbles sitting on them.
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "field/Ball.h"
+#include "field/ItemKind.h"
+#include "field/Square.h"
+#include "field/bouncer.h"
+#include "field/creatorBall.h"
+#include "play/mainscript.h"
+
+namespace {
+
+// A bubble with this many neighbours or more is surrounded: the check never starts from it.
+constexpr size_t kMostNeighboursToStartFrom = 6;
+constexpr float kCellProbeRadius = 0.1f;
+constexpr float kCellBindDistance = 0.3f;
+constexpr float kAfterBinding = 0.001f;
+constexpr int kFieldBallMask = 1 << Ball::kLayerFieldBall;
+
+bool IsBat(const Ball& ball) {
+    return ball.itemKind() && ball.itemKind()->itemType == BallItemType::FlyBall;
+}
+
+std::vector<engine::Ref<Ball>> FieldBubbles(engine::GameObject* parent) {
+    std::vector<engine::Ref<Ball>> bubbles;
+    if (!parent) return bubbles;
+    engine::Transform* children = parent->transform();
+    bubbles.reserve(static_cast<size_t>(children->childCount()));
+    for (int i = 0; i < children->childCount(); ++i)
+        bubbles.emplace_back(children->GetChild(i)->gameObject()->GetComponent<Ball>());
+    return bubbles;
+}
+
+}  // namespace
+
+bool mainscript::findInArray(const std::vector<engine::Ref<Ball>>& balls, const Ball* ball) {
+    return ball && std::find(balls.begin(), balls.end(), ball) != balls.end();
+}
+
+void mainscript::CheckFallBalls() {
+    arraycounter = 0;
+    controlArray.clear();
+    std::vector<engine::Ref<Ball>> dropped;
+    for (const auto& ref : FieldBubbles(ballsParent.Get())) {
+        Ball* ball = ref.Get();
+        if (!ball || findInArray(controlArray, ball) || ball->nearBalls.size() > kMostNeighboursToStartFrom ||
+            ball->falling || ball->enabled())
+            continue;
+        ball->checkNearestBall(dropped);
+        if (dropped.empty()) continue;
+        FallBalls(dropped);
+        FallingBalls(dropped);
+        for (size_t i = dropped.size(); i-- > 0;) {
+            Ball* member = dropped[i].Get();
+            if (!member || !IsBat(*member)) continue;
+            AddFlyingBall(member);
+            dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    StartRoutine(getBallsForMesh());
+    dropingDown = false;
+}
+
+void mainscript::FallBalls(const std::vector<engine::Ref<Ball>>& balls) {
+    bounceCounter = 0;
+    int32_t order = 0;
+    for (const auto& ref : balls) {
+        Ball* ball = ref.Get();
+        if (!ball || IsBat(*ball)) continue;
+        if (!findInArray(destroyingBalls, ball)) destroyingBalls.emplace_back(ball);
+        if (ball->Destroyed()) continue;
+        ball->scoreCombo = ++order;
+        ball->StartFall();
+    }
+}
+
+void mainscript::FallingBalls(const std::vector<engine::Ref<Ball>>& balls) {
+    for (const auto& ref : balls) {
+        Ball* ball = ref.Get();
+        if (ball && !IsBat(*ball) && !ball->Destroyed() && !findInArray(fallingBalls, ball))
+            fallingBalls.emplace_back(ball);
+    }
+    for (const auto& ref : balls) {
+        Ball* ball = ref.Get();
+        if (!ball || IsBat(*ball)) continue;
+        if (engine::GameObject* parent = fallingBallParent.Get())
+            ball->transform()->SetParent(parent->transform());
+        // The energy meter is fed here for each falling bubble (EnegyBall.OnDestroyBalls, no object).
+    }
+}
+
+engine::Routine mainscript::getBallsForMesh() {
+    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("Mesh")) {
+        Square* cell = object->GetComponent<Square>();
+        if (!cell) continue;
+        const glm::vec2 at(object->transform()->position());
+        for (engine::Collider2D* collider :
+             engine::Physics2D::OverlapCircleAll(at, kCellProbeRadius, kFieldBallMask)) {
+            if (cell->Busy()) break;
+            if (glm::distance(glm::vec2(collider->transform()->position()), at) >= kCellBindDistance)
+                continue;
+            Ball* ball = collider->GetComponent<Ball>();
+            if (!ball) continue;
+            cell->Busy(ball);
+            if (auto* companion = ball->GetComponent<bouncer>()) companion->offset = cell->offset;
+        }
+    }
+    co_await engine::WaitSeconds(kAfterBinding);
+}
+
+engine::Routine mainscript::SettleField() {
+    CheckFallBalls();
+    if (::creatorBall* builder = creatorBall.Get()) co_await builder->MoveUpDownCor(true, {}, {});
+    CheckFallBalls();
+}

@@ -1,0 +1,62 @@
+// Plays levels headless the way a player does, through injected pointer input, and prints one JSON
+// line per level.
+//
+//     autoplay --level N [--seed S] [--max-shots K] [--assets DIR]
+//     autoplay --all [--seed S] [--max-shots K] [--assets DIR]
+//
+// --all plays every shipped level from 1 up. With --max-shots the play of a level ends once the round
+// of its last shot is over, "stuck" unless that brought a result. The same level and seed always give the
+// same line, but for its "wallMs".
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "tools/autoplay/AutoPlayer.h"
+
+namespace {
+
+// The shipped levels 1, 2, ... up to the first missing one.
+std::vector<int> ShippedLevels(const std::filesystem::path& assets) {
+    const std::filesystem::path levels = (assets.empty() ? engine::Resources::Root() : assets) / "Levels";
+    std::vector<int> found;
+    for (int level = 1; std::filesystem::exists(levels / (std::to_string(level) + ".txt")); ++level)
+        found.push_back(level);
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays levels headless through pointer input and prints one JSON line per level");
+    int level = 0;
+    bool all = false;
+    unsigned seed = 1;
+    int maxShots = -1;
+    std::string assets;
+    CLI::Option* levelOption =
+        app.add_option("--level", level, "the level to play (from 1)")->check(CLI::PositiveNumber);
+    CLI::Option* allOption = app.add_flag("--all", all, "play every shipped level");
+    levelOption->excludes(allOption);
+    app.add_option("--seed", seed, "seed of the random generator (default 1)");
+    app.add_option("--max-shots", maxShots,
+                   "fire at most this many shots per level; the play ends when their last round is over")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--assets", assets, "asset folder of the game")->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
+    if (!all && level == 0) {
+        std::cerr << "autoplay: give --level N or --all\n" << app.help();
+        return 2;
+    }
+
+    engine::logging::SetConsoleLevel(engine::LogLevel::Error);
+    const std::vector<int> levels = all ? ShippedLevels(assets) : std::vector<int>{level};
+    for (int played : levels) {
+        AutoPlayer player({.level = played, .seed = seed, .maxShots = maxShots, .assets = assets});
+        std::cout << player.Play().ToJsonLine() << std::endl;
+    }
+    return 0;
+}
