@@ -166,10 +166,8 @@ void DrawLine::CastPath(mainscript& controller, glm::vec2 finger) {
 }
 
 DrawLine::CastResult DrawLine::CastSegment(mainscript& controller) {
-    static const int ballLayer = engine::LayerMask::NameToLayer("Ball");
-    static const int borderLayer = engine::LayerMask::NameToLayer("Border");
-    static const int lineBorderLayer = engine::LayerMask::NameToLayer("LineBorder");
-    const int mask = (1 << ballLayer) | (1 << borderLayer) | (1 << lineBorderLayer);
+    const int ballLayer = engine::LayerMask::NameToLayer("Ball");
+    const int mask = engine::LayerMask::GetMask({"Ball", "Border", "LineBorder"});
     for (const engine::RaycastHit2D& hit : engine::Physics2D::LinecastAll(v0, v1, mask)) {
         addAngle = v1.x < 0.0f ? 0.0f : 180.0f;
         const engine::GameObject& object = *hit.collider->gameObject();
