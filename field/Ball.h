@@ -292,7 +292,7 @@ private:
     void DestroyShotBubble(bool byPower);
     // Leaves the controller's pending table, unless falling or the level is already being won.
     void LeavePendingTable();
-    void OpenStage(bool plainColourOnly);
+    void OpenStage(bool frogRules);
     void RunPowerUp(PowerUpKind power, std::function<void()> callback);
     void RunWaterPowerUp(std::function<void()> callback);
     void RunMovesPowerUp(std::function<void()> callback);

@@ -237,10 +237,12 @@ engine::Routine Ball::FlyToTarget() {
     if (!targetAdded) {
         targetAdded = true;
         engine::GameObject* pet = SpawnAt(cubAnimObj, transform()->position());
+        if (!pet)
+            engine::LogWarning(ToString() +
+                               ": no flying pet template; the pet is counted without its flight");
         SetRendererShown(gameObject(), false);
         // Sound: the registry's `dragon` clip plays here.
-        mainscript* controller = mainscript::Instance();
-        if (pet && controller) controller->FlyToTarget(pet);
+        if (mainscript* controller = mainscript::Instance()) controller->FlyToTarget(pet);
     }
     co_await engine::NextFrame();
 }

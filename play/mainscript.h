@@ -58,7 +58,8 @@ public:
     // Destroys the bubbles one per physics step (the speed is not used), then runs `callback`.
     void destroyBallsArray(std::vector<engine::Ref<Ball>> balls, float speed, bool byPower,
                            std::function<void()> callback);
-    engine::Routine DestroyCor(std::vector<engine::Ref<Ball>> balls, bool byPower, std::function<void()> callback);
+    engine::Routine DestroyCor(std::vector<engine::Ref<Ball>> balls, bool byPower,
+                               std::function<void()> callback);
     // A destroyed bubble leaves the pending table (none: only the bubbles that are gone are purged);
     // an empty table lets the round go on.
     void RemoveDestroyedBall(Ball* ball = nullptr);
@@ -80,7 +81,7 @@ public:
     // The destruction has ended: the colour absorbers take their colours, then the field settles and
     // the round goes on.
     engine::Routine EffectColor();
-    // A rescued pet flies to the target counter, which counts it.
+    // A rescued pet is counted and flies to the target counter (none: it is only counted).
     void FlyToTarget(engine::GameObject* obj);
     // Raised with the number of each combo clip asked of the sound registry.
     static inline engine::Event<int> OnComboClip;
@@ -117,6 +118,8 @@ public:
     void CheckGameFinish();
     // Ends the swap's move.
     void SwitchAnimationEnd() { isTweening = false; }
+    // Every bubble under `Balls` runs its border test.
+    void CheckBallsBorderCross();
     // The share of the third star's score reached, for the progress bar; 0 while the level sets no
     // third star.
     float ProgressFraction() const;
@@ -312,10 +315,11 @@ private:
     engine::Routine SeekAndDestroyAloneBall();
     engine::Routine ShowScore(int32_t value, glm::vec3 position, engine::Color color);
     engine::Routine ShowBomb(glm::vec3 position);
-    engine::Routine ShowPooled(std::vector<PooledEffect>* pool, size_t slot, glm::vec3 position, float seconds);
+    engine::Routine ShowPooled(std::vector<PooledEffect>* pool, size_t slot, glm::vec3 position,
+                               float seconds);
     engine::Routine PetFlight(engine::Ref<engine::GameObject> pet);
-    int TakePooled(std::vector<PooledEffect>& pool, const std::string& templatePath,
-                             glm::vec3 position, engine::GameObject* parent);
+    int TakePooled(std::vector<PooledEffect>& pool, const std::string& templatePath, glm::vec3 position,
+                   engine::GameObject* parent);
     void PlayComboClip(int clip);
     engine::Routine DestroyTurn(engine::Ref<Ball> member, int32_t order, bool byPower, bool large);
     std::vector<engine::Ref<Ball>> IceAround(const std::vector<engine::Ref<Ball>>& group) const;

@@ -312,9 +312,8 @@ engine::Routine mainscript::ShowPooled(std::vector<PooledEffect>* pool, size_t s
 }
 
 void mainscript::FlyToTarget(engine::GameObject* obj) {
-    if (!obj) return;
     if (!LevelData::CheckTargetComplete()) LevelData::AddTargetCount(1);
-    StartRoutine(PetFlight(obj));
+    if (obj) StartRoutine(PetFlight(obj));
 }
 
 // The pet flies to the target icon in 1.5 s, dipping 1 unit below its start half a second in.

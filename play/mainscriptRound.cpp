@@ -161,6 +161,17 @@ void mainscript::CheckGameFinish() {
     engine::Log("游戏结束");
 }
 
+void mainscript::CheckBallsBorderCross() {
+    engine::GameObject* parent = Balls.Get();
+    if (!parent) return;
+    std::vector<engine::Ref<Ball>> field;
+    for (Ball* bubble : parent->GetComponentsInChildren<Ball>())
+        field.emplace_back(bubble);
+    for (const auto& ref : field) {
+        if (Ball* bubble = ref.Get()) bubble->CheckBallCrossedBorder();
+    }
+}
+
 std::vector<Ball*> mainscript::RandomBallsInScreen(int count) const {
     std::vector<Ball*> visible = BallsInScreen();
     std::erase(visible, latestLaunchedBall.Get());

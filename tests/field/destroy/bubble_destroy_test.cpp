@@ -40,6 +40,21 @@ TEST_F(BubbleDestroy, APowerUpListedAsDisabledDoesNotRun) {
     EXPECT_FLOAT_EQ(LevelData::LimitAmount(), 20.0f);
 }
 
+TEST_F(BubbleDestroy, ARescuedPetCountsForTheTargetAndLeavesTheField) {
+    Field({{BLUE, PET_RED, PET_RED}}, LevelTargetType::RescuePets);
+    const engine::Ref<Ball> pet = At(0, 1);
+    ASSERT_TRUE(pet->isTarget);
+    pet->destroy(false);
+    pet->destroy(false);
+    EXPECT_EQ(LevelData::GetTargetCount(), 1);
+    EXPECT_FALSE(LevelData::CheckTargetComplete());
+    EXPECT_EQ(mainscript::Score(), 10);
+    StepFrames(1);
+    EXPECT_FALSE(pet);
+    At(0, 2)->destroy(true);
+    EXPECT_TRUE(LevelData::CheckTargetComplete());
+}
+
 class ScorePopups : public DestroyScene {
 protected:
     void SetUp() override {

@@ -44,10 +44,11 @@ protected:
         return kind;
     }
 
-    // Lays out the rows (row 0 at the top, kind positions, 0 for an empty cell) and builds the
-    // bubbles' neighbour lists.
-    void Field(const std::vector<std::vector<int>>& rows) {
-        std::string text = "MODE 0\nSIZE 11/" + std::to_string(rows.size() + 2) + "\nLIMIT 0/20\n";
+    // Lays out the rows (row 0 at the top, kind positions, 0 for an empty cell) of a level with the
+    // target, and builds the bubbles' neighbour lists.
+    void Field(const std::vector<std::vector<int>>& rows, LevelTargetType target = LevelTargetType::Top) {
+        std::string text = "MODE " + std::to_string(static_cast<int>(target)) + "\nSIZE 11/" +
+                           std::to_string(rows.size() + 2) + "\nLIMIT 0/20\n";
         for (const auto& row : rows) {
             for (size_t col = 0; col < 11; ++col)
                 text += (col ? " " : "") + std::to_string(col < row.size() ? row[col] : 0);
