@@ -37,7 +37,8 @@ TEST(Autoplay, SameLevelAndSeedGiveTheSameLine) {
 
 // A play cut short after its shots ends once their round is over, and its line is JSON with every field.
 TEST(Autoplay, MaxShotsEndsThePlayAfterItsLastRound) {
-    const PlayReport report = AutoPlayer(Play(2, 5, 2)).Play();
+    // Level 1 is cleared from the top: two shots cannot win it.
+    const PlayReport report = AutoPlayer(Play(1, 5, 2)).Play();
     EXPECT_EQ(report.shots, 2) << report.ToJsonLine();
     EXPECT_EQ(report.result, "stuck");
     EXPECT_LT(report.simSeconds, AutoPlayer::kStallSeconds);
@@ -46,7 +47,7 @@ TEST(Autoplay, MaxShotsEndsThePlayAfterItsLastRound) {
     for (const char* key : {"level", "seed", "result", "shots", "score", "stars", "movesLeft", "frames",
                             "simSeconds", "wallMs"})
         EXPECT_TRUE(line.contains(key)) << key;
-    EXPECT_EQ(line["level"], 2);
+    EXPECT_EQ(line["level"], 1);
     EXPECT_EQ(line["seed"], 5);
 }
 
