@@ -37,6 +37,7 @@ TEST(Autoplay, SameLevelAndSeedGiveTheSameLine) {
 
 // A play cut short after its shots ends once their round is over, and its line is JSON with every field.
 TEST(Autoplay, MaxShotsEndsThePlayAfterItsLastRound) {
+    // Level 1 is cleared from the top: two shots cannot win it.
     const PlayReport report = AutoPlayer(Play(1, 5, 2)).Play();
     EXPECT_EQ(report.shots, 2) << report.ToJsonLine();
     EXPECT_EQ(report.result, "stuck");
