@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "field/ColorManager.h"
@@ -168,6 +169,44 @@ TEST_F(LauncherTest, AWaitingBubbleOfAColourGoneFromTheFieldTakesAFieldColourAtT
     StepSeconds(0.1f);
     EXPECT_TRUE(ColorOf(next) == BallColor::BLUE || ColorOf(next) == BallColor::RED);
     EXPECT_EQ(mainscript::colorsDict.size(), 2u);
+}
+
+TEST_F(LauncherTest, AMoveBetweenSlotsTakesItsTimeInPlayIsAJumpInTheWinAndWaitsOtherwise) {
+    struct Case {
+        GameState status;
+        float afterAFrame;  // share of the way covered after one frame
+    };
+    Play(Level(kTop, kTargets, 10, kBlueRed));
+    for (const Case& c : {Case{GameState::Playing, 1.f / 18.f}, Case{GameState::WinProccess, 1.f},
+                          Case{GameState::Pause, 0.f}}) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        mainscript::ChangeStatus(c.status);
+        Square::waitForAnim = true;  // the slots keep still
+        auto* companion = Second()->Busy()->GetComponent<bouncer>();
+        const glm::vec3 from = companion->transform()->position();
+        const glm::vec3 to = from + glm::vec3(0.f, 1.f, 0.f);
+        companion->bounceTo(to);
+        EXPECT_EQ(companion->targetPrepare, to);
+        EXPECT_EQ(companion->tempPosition, from);
+        EXPECT_TRUE(controller->isTweening);
+        StepFrames(1);
+        EXPECT_NEAR(companion->transform()->position().y - from.y, c.afterAFrame, 0.02f);
+        engine::Tweens::Kill(companion->transform());
+        companion->transform()->SetPosition(from);
+        Square::waitForAnim = false;
+    }
+}
+
+TEST_F(LauncherTest, AWaitingBubbleCarriedFarAwayFreesItsSlotWhichRefills) {
+    Play(Level(kTop, kTargets, 10, kBlueRed));
+    Ball* carried = Second()->Busy();
+    carried->transform()->SetPosition(Second()->transform()->position() + glm::vec3(5.9f, 0.f, 0.f));
+    StepFrames(1);
+    EXPECT_EQ(Second()->Busy(), carried);
+    carried->transform()->SetPosition(Second()->transform()->position() + glm::vec3(6.1f, 0.f, 0.f));
+    StepFrames(2);
+    ASSERT_NE(Second()->Busy(), nullptr);
+    EXPECT_NE(Second()->Busy(), carried);
 }
 
 }  // namespace
