@@ -179,7 +179,13 @@ void Ball::RunPowerUp(PowerUpKind power, std::function<void()> callback) {
 void Ball::RunAreaPowerUp(std::function<void()> callback) {
     // The controller destroys the bubbles within 2 cells of this one by power here (DestroyAround
     // (this, 2, callback, true)) once the area effects exist; until then the power-up completes at once.
-    Run(callback);
+    // A power-up set off beside a shot that made no group is what ends that shot's round, so without
+    // its area destruction the next round starts here instead, or play would stay blocked.
+    if (callback) {
+        callback();
+    } else if (mainscript* controller = mainscript::Instance()) {
+        controller->NewRound();
+    }
 }
 
 void Ball::RunWaterPowerUp(std::function<void()> callback) {

@@ -63,4 +63,12 @@ TEST_F(AfterStop, APowerBubbleBesideTheShotRunsAndTakesTheShotAlong) {
     EXPECT_TRUE(Gone(At(1, 2)));
 }
 
+TEST_F(AfterStop, AFireBubbleBesideAShotThatMadeNoGroupStillEndsTheRound) {
+    Field({{BLUE, BLUE, BLUE, BLUE}, {GREEN, RED, FIRE}});
+    holder_->GameStatus(GameState::BlockedGame);  // as while a shot's round runs
+    Settle(At(1, 1));
+    EXPECT_TRUE(StepUntil([this] { return holder_->GameStatus() == GameState::Playing; }, 3.0f))
+        << "play stayed blocked after the shot";
+}
+
 }  // namespace
