@@ -97,6 +97,9 @@ public:
     void DestroyMatchColors();
     // Runs the bubble's power-up at most once; a bubble without a cell only runs `callback`.
     void ExecutePowerup(std::function<void()> callback);
+    // Whether the bubble carries a power-up that has yet to go off: one that has gone off stays on the
+    // field until an area effect takes it, and never acts again.
+    bool PowerUpStillToGo() const;
     // Opens one stage of a multi-stage bubble (its last stage is destroyed).
     void OpenBreakableBall();
     void PrepareOpenBreakableBall() { OpenBreakableBall(); }

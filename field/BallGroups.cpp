@@ -185,7 +185,7 @@ void Ball::checkNearestColor(std::function<void()> callback) {
             !IsType(this, BallItemType::Extra) &&
             std::any_of(nearBalls.begin(), nearBalls.end(), [this](const engine::Ref<Ball>& ref) {
                 const Ball* near = ref.Get();
-                return near && near != this && IsType(near, BallItemType::Extra) && !near->Destroyed();
+                return near && near != this && near->PowerUpStillToGo();
             });
         if (!powerNext) controller->NewRound();
     }

@@ -34,8 +34,7 @@ std::vector<Ball*> PowerNeighbours(const Ball& shot) {
     std::vector<Ball*> found;
     for (const auto& ref : shot.nearBalls) {
         Ball* near = ref.Get();
-        if (near && near != &shot && IsType(near, BallItemType::Extra) && !near->Destroyed())
-            found.push_back(near);
+        if (near && near != &shot && near->PowerUpStillToGo()) found.push_back(near);
     }
     return found;
 }
@@ -120,6 +119,10 @@ void Ball::CheckNearBreakable() {
         if (!iced || (sameColour && !magicBoost)) near->OpenBreakableBall();
     }
     if (colorBoost) DestroyShotBubble(true);
+}
+
+bool Ball::PowerUpStillToGo() const {
+    return IsType(this, BallItemType::Extra) && !Destroyed() && !executed;
 }
 
 void Ball::ExecutePowerup(std::function<void()> callback) {

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "tests/play/destroy/DestroyScene.h"
@@ -69,6 +70,16 @@ TEST_F(AfterStop, AFireBubbleBesideAShotThatMadeNoGroupStillEndsTheRound) {
     Settle(At(1, 1));
     EXPECT_TRUE(StepUntil([this] { return holder_->GameStatus() == GameState::Playing; }, 3.0f))
         << "play stayed blocked after the shot";
+}
+
+TEST_F(AfterStop, AFireBubbleThatHasGoneOffNoLongerHoldsUpTheNextShotsRound) {
+    Field({{BLUE, BLUE, BLUE, BLUE}, {GREEN, RED, FIRE, GREEN}});
+    auto playResumes = [this] { return holder_->GameStatus() == GameState::Playing; };
+    for (const auto& [row, col] : std::vector<std::pair<int, int>>{{1, 1}, {1, 3}}) {
+        holder_->GameStatus(GameState::BlockedGame);  // as while a shot's round runs
+        Settle(At(row, col));
+        EXPECT_TRUE(StepUntil(playResumes, 3.0f)) << "play stayed blocked after the shot at column " << col;
+    }
 }
 
 }  // namespace
