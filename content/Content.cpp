@@ -5,6 +5,7 @@
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/Templates.h"
+#include "content/TemplatesPets.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ void RegisterContent() {
     GameSortingLayers::Register();
     LevelEditorBaseTemplate::Register();
     Templates::Register();
+    TemplatesPets::Register();
     GameScene::Register();
 }
 

@@ -7,6 +7,7 @@
 #include "content/GameSortingLayers.h"
 #include "content/SpriteBuilder.h"
 #include "content/Templates.h"
+#include "content/TemplatesPets.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Armature.h"
@@ -63,6 +64,7 @@ void BuildBall(GameObject& root) {
     ball->boosts.assign(std::begin(Templates::kBoostSprites), std::end(Templates::kBoostSprites));
     ball->fireBall = false;
     ball->anim = AddPetIdle(root);
+    ball->cubAnimObj = TemplatesPets::kFlyingPet;
     root.AddComponent<bouncer>();
     root.AddComponent<ColorManager>();
 }

@@ -11,6 +11,7 @@
 #include "engine/io/Prefs.h"
 #include "field/Ball.h"
 #include "field/ItemKind.h"
+#include "field/LevelCounter.h"
 #include "field/creatorBall.h"
 #include "play/GameEvent.h"
 
@@ -37,7 +38,7 @@ void mainscript::Awake() {
     engine::Log("The field controller: " + engine::ToString(inst.Get()));
     BallOnLine.assign(kAimSlots, nullptr);
     touchTheBorder.assign(kAimSlots, false);
-    // The level-start counter (LevelCounter) counts this start here once it exists.
+    ++LevelCounter::levelsCounted;
     // The progress store (InitScript) is added to this object here when it has no instance yet.
     currentLevel = engine::Prefs::GetInt("OpenLevel", 1);
     stage = 1;
