@@ -140,6 +140,7 @@ GameObject* GameScene::BuildField() {
 
 void GameScene::BuildBorders(Transform* field) {
     GameObject* top = Border("TopBorder", field, GameLayers::kBorder, 0.f, kTopBorderY, 2.f * kWallX, 0.3f);
+    top->GetComponent<engine::BoxCollider2D>()->SetOffset({0.f, kTopStopY - kTopBorderY});
     SpriteBuilder::AddSprite(*top, "Field/top_border", GameSortingLayers::kField, 10);
     for (const auto& [name, side] : {std::pair{"LeftLine", -1.f}, std::pair{"RightLine", 1.f}}) {
         GameObject* wall = Border(name, nullptr, GameLayers::kBorder, side * kWallX, 0.f, 0.2f, 15.f);

@@ -17,7 +17,11 @@ public:
     // and the limits the shot reads.
     static constexpr float kFieldLeft = -3.35f;
     static constexpr float kFieldTop = 5.0f;
-    static constexpr float kTopBorderY = 5.45f;
+    // The top border marks the field's top line just above row 0: a bubble hangs when it is at most 0.5
+    // below it, which holds for row 0 of a Top level and, six rows lower on a field lifted by 3, for row 0
+    // of a Round level. Its collider, where a shot stops, sits higher, at kTopStopY.
+    static constexpr float kTopBorderY = 5.01f;
+    static constexpr float kTopStopY = 5.45f;
     static constexpr float kWallX = 3.5f;
     static constexpr float kLeftBorder = -3.4f;
     static constexpr float kRightBorder = 3.4f;

@@ -20,6 +20,7 @@
 #include "field/Ball.h"
 #include "field/BallItemType.h"
 #include "field/ItemKind.h"
+#include "field/LockLevelRounded.h"
 #include "field/Square.h"
 #include "field/bouncer.h"
 #include "field/creatorBall.h"
@@ -157,8 +158,8 @@ engine::Routine Ball::pullToMesh([[maybe_unused]] engine::GameObject* otherBall,
                 if (Ball* held = found->Busy(); IsEmptyKind(held)) held->destroy();
                 found->Busy(this);
                 if (auto* companion = GetComponent<bouncer>()) companion->offset = found->offset;
-                // On a turning field the wheel turns here (LockLevelRounded.Rotate with `target` and
-                // the bubble's position) once the turning field exists.
+                if (LockLevelRounded* wheel = LockLevelRounded::Instance())
+                    wheel->Rotate(target, transform()->position());
             }
             if (findMesh) {
                 if (radius >= kMostSearchRadius) {

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "field/Ball.h"
 #include "field/LevelEditorBase.h"
+#include "field/LockLevelRounded.h"
 #include "field/PreLevelBoosts.h"
 #include "field/Square.h"
 #include "field/StepRange.h"
@@ -66,9 +67,10 @@ void creatorBall::PrepareRoundField() {
         top->transform()->SetParent(nullptr);
         if (auto* picture = top->GetComponent<engine::SpriteRenderer>()) picture->SetEnabled(false);
     }
-    if (engine::Transform* meshes = MeshesRoot())
+    if (engine::Transform* meshes = MeshesRoot()) {
         meshes->SetPosition(meshes->position() + glm::vec3(0.0f, kRoundLift, 0.0f));
-    // The rotating field's component (LockLevelRounded) is added to "-Meshes" here once it exists.
+        meshes->gameObject()->AddComponent<LockLevelRounded>();
+    }
     if (GameEvent* status = GameEvent::Instance.Get()) status->GameStatus(GameState::PrePlayBanner);
 }
 

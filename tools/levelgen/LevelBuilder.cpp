@@ -84,6 +84,7 @@ BuiltLevel LevelBuilder::Build(int level) {
     }
     EnsureColours(field, built.colours);
     FinishCodes(field, level);
+    if (built.target == LevelTargetType::Round) HangFromTop(field, level);
 
     const int colourCount = static_cast<int>(built.colours.size());
     built.moves = Moves(level, built.target, colourCount, Needed(field, built.target));
@@ -132,6 +133,20 @@ FieldLayout LevelBuilder::DiscLayout(int level) {
     field.SetCode(kDiscCentre, centre);
     Cover(centre, level);
     return field;
+}
+
+// A wheel that stops short of row 0 would hang from nothing: the cell straight above the centre gets the
+// colour of its neighbour below. It is added last and draws no random number, so the levels after it
+// come out the same.
+void LevelBuilder::HangFromTop(FieldLayout& field, int level) {
+    const Cell top{0, kDiscCentre.col};
+    if (field.Filled(top)) return;
+    const int colour = field.Colour({1, kDiscCentre.col - 1});
+    if (colour == 0) return;
+    field.SetFilled(top, true);
+    field.SetColour(top, colour);
+    field.SetCode(top, codes_.Plain(colour));
+    Cover(field.Code(top), level);
 }
 
 // Patches of one colour, grown cell by cell from random starts.

@@ -39,6 +39,7 @@ private:
     FieldLayout Layout(int level, LevelTargetType target);
     FieldLayout TopLayout(int level);
     FieldLayout DiscLayout(int level);
+    void HangFromTop(FieldLayout& field, int level);
     void Paint(FieldLayout& field, int level, const std::vector<int>& colours);
     int PickPatchColour(const FieldLayout& field, Cell cell, const std::vector<int>& colours);
     int PlacePets(FieldLayout& field, int level, const std::vector<int>& colours);
