@@ -4,6 +4,7 @@
 
 #include "content/GameLayers.h"
 #include "content/GameSceneAim.h"
+#include "content/GameSceneEnergy.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/SpriteBuilder.h"
@@ -84,6 +85,8 @@ void GameScene::Build() {
     WireController(*controller, *field);
     BuildScorePopups(*controller);
     GameSceneAim::Build(*controller);
+    // --- energy meter ---
+    GameSceneEnergy::Build();
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "field/Ball.h"
+#include "field/EnegyBall.h"
 #include "field/LevelData.h"
 #include "field/PreLevelBoosts.h"
 #include "field/Square.h"
@@ -141,7 +142,7 @@ void Square::Update() {
         if (HasLeft(slot, *this, *ball)) Busy(nullptr);
         return;
     }
-    // The energy meter's own animation holds every fill outside the win once the meter exists.
+    if (EnegyBall::Busy() && mainscript::CurrentStatus() != GameState::WinProccess) return;
     switch (slot) {
         case LauncherSlot::Catapult:
             FillCatapult(*this);
