@@ -199,6 +199,16 @@ bool EnegyBall::Busy() {
     return meter && (meter->isTweening || meter->Full());
 }
 
+bool EnegyBall::Animating() {
+    const EnegyBall* meter = instance.Get();
+    return meter && meter->isTweening;
+}
+
+bool EnegyBall::Launching() {
+    const EnegyBall* meter = instance.Get();
+    return meter && meter->isLaunching;
+}
+
 bool EnegyBall::EnegyBallReady() const {
     const engine::GameObject* cell = LauncherCell();
     const Square* slot = cell ? cell->GetComponent<Square>() : nullptr;

@@ -66,6 +66,9 @@ public:
     bool Full() const { return progress >= kFull; }
     // Whether the meter's effect flight or a full meter holds the launcher (shots, refills, swaps).
     static bool Busy();
+    // Whether the meter's effect flight is running, or a bomb is being made ready.
+    static bool Animating();
+    static bool Launching();
     // The explosion effect where an energy bomb goes off.
     void ShowExplosion(const glm::vec3& at) const;
     // Whether the launcher cell's bubble carries the energy bomb.

@@ -170,7 +170,7 @@ void mainscript::SetPower(PowerUpKind power) {
 
 void mainscript::ChangeBoost() {
     const float moves = LevelData::LimitAmount();
-    if (isTweening || EnegyBall::Busy() || CurrentStatus() == GameState::BlockedGame || moves < 2.0f) {
+    if (isTweening || EnegyBall::Animating() || CurrentStatus() == GameState::BlockedGame || moves < 2.0f) {
         engine::Log("IsTweening: " + std::string(isTweening ? "True" : "False") +
                     "  Ball count: " + std::to_string(static_cast<int>(moves)));
         return;

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "field/EnegyBall.h"
+#include "play/DrawLine.h"
 #include "tests/field/builder/FieldScene.h"
 
 namespace {
@@ -155,6 +156,7 @@ TEST_F(EnergyMeter, TheBombWaitsForPlayThenEmptiesTheMeterAndArmsTheLauncherBubb
     EXPECT_FALSE(meter_->EnegyBallReady());  // the effect is still on its way
     StepSeconds(0.3f);
     EXPECT_TRUE(meter_->EnegyBallReady());
+    EXPECT_TRUE(DrawLine::Boosted());
     EXPECT_EQ(ball->PowerUp(), PowerUpKind::EnegyBomb);
     EXPECT_FALSE(ball->GetComponent<engine::SpriteRenderer>()->enabled());
     ASSERT_EQ(ball->transform()->childCount(), 1);
@@ -171,7 +173,6 @@ TEST_F(EnergyMeter, TheBombWaitsForPlayThenEmptiesTheMeterAndArmsTheLauncherBubb
 TEST_F(EnergyMeter, TheBombMakesALauncherBubbleWhenTheCellIsEmpty) {
     AddMeter(4);
     Status(GameState::Playing);
-    controller_->isTweening = true;  // holds the cell's own refill
     for (int i = 0; i < 5; ++i)
         meter_->OnDestroyBalls(nullptr, true);
     StepFrames(2);
