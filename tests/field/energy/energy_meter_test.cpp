@@ -165,7 +165,7 @@ TEST_F(EnergyMeter, TheBombWaitsForPlayThenEmptiesTheMeterAndArmsTheLauncherBubb
     EXPECT_FALSE(meter_->ballCreated);
     EXPECT_FALSE(meter_->isTweening);
     EXPECT_TRUE(meter_->isLaunching);
-    meter_->Shoot();
+    ball->StartBall({0.0f, 1.0f, 0.0f}, nullptr, false, true);  // the bomb is shot
     EXPECT_FALSE(meter_->isLaunching);
     EXPECT_TRUE(button_->gameObject()->activeSelf());
 }
