@@ -167,6 +167,7 @@ void EnegyBall::ArmBomb(engine::GameObject* effect) {
         if (Ball* made = controller->createFirstBall(cell->transform()->position())) {
             HidePicture(*made->gameObject());
             slot->Busy(made);
+            controller->lauchingBall = made;
         }
     }
     Ball* bomb = slot ? slot->Busy() : nullptr;

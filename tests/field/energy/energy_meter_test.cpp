@@ -179,6 +179,7 @@ TEST_F(EnergyMeter, TheBombMakesALauncherBubbleWhenTheCellIsEmpty) {
     const Ball* made = catapult_->GetComponent<Square>()->Busy();
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(meter_->EnegyBallReady());
+    EXPECT_EQ(controller_->lauchingBall.Get(), made);
     EXPECT_FALSE(made->GetComponent<engine::SpriteRenderer>()->enabled());
 }
 
