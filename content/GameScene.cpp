@@ -4,6 +4,7 @@
 
 #include "content/GameLayers.h"
 #include "content/GameSceneAim.h"
+#include "content/GameSceneEnergy.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/SpriteBuilder.h"
@@ -87,6 +88,8 @@ void GameScene::Build() {
     // --- pets ---
     // Where the rescued pets fly to: the top left corner, above the field.
     Place("Target_Icon", nullptr, -2.9f, 6.1f);
+    // --- energy meter ---
+    GameSceneEnergy::Build();
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {

@@ -303,6 +303,9 @@ private:
     void RescuePet(std::function<void()> callback);
     void BurstIntoEffects(const glm::vec3& position);
     void FinishDestroy(const std::vector<PowerUpKind>& disablePower, std::function<void()> callback);
+    // --- energy meter ---
+    void FeedEnergyMeter();
+    void EndBombShot();
 
     const ItemKind* ItemKind_ = nullptr;
     bool scaling_ = false;

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "field/Ball.h"
 #include "field/ColorManager.h"
+#include "field/EnegyBall.h"
 #include "field/ItemKind.h"
 #include "field/LevelData.h"
 #include "field/LevelEditorBase.h"
@@ -82,11 +83,17 @@ float ArcHeight(float t, float from, float low, float to) {
 
 }  // namespace
 
+// A bubble popped from the field (not one that drops) feeds the energy meter, unless the level is being won.
+void Ball::FeedEnergyMeter() {
+    EnegyBall* meter = EnegyBall::instance.Get();
+    if (!meter || falling || mainscript::CurrentStatus() == GameState::WinProccess) return;
+    meter->OnDestroyBalls(gameObject(), false);
+}
+
 void Ball::destroy(bool destroyAnyway, std::vector<PowerUpKind> disablePower,
                    std::function<void()> callback) {
-    // The energy meter is fed here (EnegyBall.OnDestroyBalls) for a bubble that is not falling, unless
-    // the level is being won, once the meter exists.
     if (destroyStarted) return;
+    FeedEnergyMeter();
     mainscript* controller = mainscript::Instance();
     if (controller) controller->BallDestroyed(this, destroyAnyway);
     if (IsUnbreakable(itemKind()) && !destroyAnyway) {

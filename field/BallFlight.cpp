@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "field/Ball.h"
+#include "field/EnegyBall.h"
 #include "field/ItemKind.h"
 #include "field/LevelData.h"
 #include "field/Square.h"
@@ -125,7 +126,7 @@ void Ball::TryLaunch() {
     const DrawLine* line = DrawLine::Instance();
     mainscript* controller = mainscript::Instance();
     if (!line || line->pointsHidden || !controller) return;
-    // The energy meter's animation and a full meter hold the shot here once the meter exists.
+    if (EnegyBall::Busy()) return;
     const engine::Camera* camera = engine::Camera::main();
     glm::vec3 pointer = engine::Input::mousePosition();
     if (camera) pointer = camera->ScreenToWorldPoint(pointer);
@@ -157,7 +158,8 @@ void Ball::StartBall(glm::vec3 pointer, Ball* aimedBall, bool reflected, bool lo
     OnThrew.Invoke();
     moving = true;
     const glm::vec3 aim = aimedBall && !reflected ? aimedBall->transform()->position() : pointer;
-    // An energy-bomb bubble fires the energy meter here (EnegyBall.Shoot) once the meter exists.
+    if (EnegyBall* meter = EnegyBall::instance.Get(); meter && powerUp_ == PowerUpKind::EnegyBomb)
+        meter->Shoot();
     launched = true;
     // Sound: the registry's `swish` entry 0 plays here once the sound registry exists.
     const glm::vec3 offset = aim - transform()->position();

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "field/Ball.h"
+#include "field/EnegyBall.h"
 #include "field/ItemKind.h"
 #include "field/LevelData.h"
 #include "field/Square.h"
@@ -144,12 +145,13 @@ void Ball::RunPowerUp(PowerUpKind power, std::function<void()> callback) {
             RunAreaPowerUp(std::move(callback));
             return;
         case PowerUpKind::EnegyBomb:
-            // Sound: the registry's `fireBoost` clip plays here; the energy meter's explosion effect
-            // (EnegyBall.explosionEffect) is placed at the bubble once the meter exists.
+            // Sound: the registry's `fireBoost` clip plays here.
             DestroyPrefabs();
             for (int i = transform()->childCount() - 1; i >= 0; --i)
                 engine::Object::Destroy(transform()->GetChild(i)->gameObject());
+            if (EnegyBall* meter = EnegyBall::instance.Get()) meter->ShowExplosion(transform()->position());
             RunAreaPowerUp(std::move(callback));
+            EndBombShot();
             return;
         case PowerUpKind::GROW:
             // The controller's leaf column (GrowEffectPub (this, callback)) runs here once the area effects
@@ -177,6 +179,15 @@ void Ball::RunPowerUp(PowerUpKind power, std::function<void()> callback) {
             if (growBoost || magicBoost) DestroyShotBubble(true);
             return;
     }
+}
+
+// The energy bomb makes no colour group, so nothing else ends its shot's round: until its blast exists
+// the bomb bubble (hidden under its effect) is removed and the next round starts.
+void Ball::EndBombShot() {
+    mainscript* controller = mainscript::Instance();
+    if (!controller || controller->latestLaunchedBall.Get() != this) return;
+    DestroyShotBubble(true);
+    controller->NewRound();
 }
 
 void Ball::RunAreaPowerUp(std::function<void()> callback) {

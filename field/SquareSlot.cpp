@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "field/Ball.h"
+#include "field/EnegyBall.h"
 #include "field/LevelData.h"
 #include "field/PreLevelBoosts.h"
 #include "field/Square.h"
@@ -100,8 +101,9 @@ void FillSecond(Square& cell) {
             MoveOn(*feeder, cell);
             SetSortingOrder(*cell.Busy(), kSecondOrder);
         }
-        // With the feeding slot empty, the energy bomb's launch (two moves left) makes a bubble here
-        // once the energy meter exists.
+        // With the feeding slot empty, the energy bomb's launch on the last two moves makes a bubble here.
+        if (!fedFromFirst && status == GameState::Playing && EnegyBall::Launching() && moves == 2.0f)
+            NewLauncherBall(cell, kFirstOrder);
         return;
     }
     if ((PlayingOrSecondTarget(status) || kGuideRunning) && moves > 1.0f) {
@@ -119,9 +121,10 @@ void ShowWheelOnce(Square& cell) {
 }
 
 void FillFirst(Square& cell) {
-    // The energy bomb's launch (outside the win) also brings the third bubble once the energy meter exists.
-    if (!PreLevelBoosts::ExtraSwitchBallsBoost) return;
-    ShowWheelOnce(cell);
+    // The energy bomb's launch (outside the win) also brings the third bubble.
+    const bool bombLaunch = EnegyBall::Launching() && mainscript::CurrentStatus() != GameState::WinProccess;
+    if (!PreLevelBoosts::ExtraSwitchBallsBoost && !bombLaunch) return;
+    if (PreLevelBoosts::ExtraSwitchBallsBoost) ShowWheelOnce(cell);
     const GameState status = mainscript::CurrentStatus();
     const float moves = LevelData::LimitAmount();
     if ((PlayingOrSecondTarget(status) || kGuideRunning) && moves > 2.0f) {
@@ -141,7 +144,7 @@ void Square::Update() {
         if (HasLeft(slot, *this, *ball)) Busy(nullptr);
         return;
     }
-    // The energy meter's own animation holds every fill outside the win once the meter exists.
+    if (EnegyBall::Animating() && mainscript::CurrentStatus() != GameState::WinProccess) return;
     switch (slot) {
         case LauncherSlot::Catapult:
             FillCatapult(*this);

@@ -19,6 +19,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "field/Ball.h"
+#include "field/EnegyBall.h"
 #include "field/ItemKind.h"
 #include "field/LevelData.h"
 #include "field/PreLevelBoosts.h"
@@ -105,8 +106,8 @@ float DrawLine::TopBorderY(const mainscript& controller) {
 }
 
 bool DrawLine::Boosted() {
-    // The ready energy ball boosts the line too, once the energy meter exists.
-    return PreLevelBoosts::AimBoost;
+    const EnegyBall* meter = EnegyBall::instance.Get();
+    return PreLevelBoosts::AimBoost || (meter && meter->EnegyBallReady());
 }
 
 void DrawLine::Awake() {

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "field/Ball.h"
+#include "field/EnegyBall.h"
 #include "field/ItemKind.h"
 #include "field/Square.h"
 #include "field/bouncer.h"
@@ -93,7 +94,7 @@ void mainscript::FallingBalls(const std::vector<engine::Ref<Ball>>& balls) {
         if (!ball || IsBat(*ball)) continue;
         if (engine::GameObject* parent = fallingBallParent.Get())
             ball->transform()->SetParent(parent->transform());
-        // The energy meter is fed here for each falling bubble (EnegyBall.OnDestroyBalls, no object).
+        if (EnegyBall* meter = EnegyBall::instance.Get()) meter->OnDestroyBalls(nullptr, false);
     }
 }
 

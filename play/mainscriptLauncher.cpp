@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "field/Ball.h"
 #include "field/ColorManager.h"
+#include "field/EnegyBall.h"
 #include "field/ItemKind.h"
 #include "field/LevelData.h"
 #include "field/Square.h"
@@ -169,8 +170,7 @@ void mainscript::SetPower(PowerUpKind power) {
 
 void mainscript::ChangeBoost() {
     const float moves = LevelData::LimitAmount();
-    // The energy meter's animation also refuses the swap here once the meter exists.
-    if (isTweening || CurrentStatus() == GameState::BlockedGame || moves < 2.0f) {
+    if (isTweening || EnegyBall::Animating() || CurrentStatus() == GameState::BlockedGame || moves < 2.0f) {
         engine::Log("IsTweening: " + std::string(isTweening ? "True" : "False") +
                     "  Ball count: " + std::to_string(static_cast<int>(moves)));
         return;
