@@ -10,10 +10,7 @@
 // Nothing is created, destroyed or changed by the game, so a steady frame should make no allocation.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "engine/anim/Tweens.h"
@@ -35,28 +32,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "bench/support/AllocationCounter.h"
+
 namespace {
 
-std::atomic<long> g_allocations{0};
 long g_stays = 0;
-
-}  // namespace
-
-// Counts every allocation of the program; the blocks come from malloc and go back through free. Kept
-// out of line so that the compiler does not pair the two across a call site.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-    std::free(block);
-}
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-
-namespace {
 
 using namespace engine;
 
@@ -206,12 +186,12 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
     // bodies land.
     for (int i = 0; i < 60; ++i)
         Engine::Frame(kFrame);
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     g_stays = 0;
     for (auto _ : state)
         Engine::Frame(kFrame);
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / frames;
     state.counters["stays/frame"] = static_cast<double>(g_stays) / frames;
     Engine::Shutdown();
     FrameCapture::End();

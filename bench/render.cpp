@@ -10,11 +10,8 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -27,25 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the program; the blocks come from malloc and go back through free. Kept
-// out of line so that the compiler does not pair the two across a call site.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-    std::free(block);
-}
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 
@@ -147,13 +126,13 @@ void Measure(benchmark::State& state, Frame frame) {
         return;
     }
     frame(*system);  // the first frame fills the buffers and uploads the texture
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state)
         frame(*system);
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocs/frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["batches"] = system->lastFrame().batchCount();
     Engine::Shutdown();
 }

@@ -27,11 +27,17 @@ constexpr int PET_RANDOM = 15;
 constexpr int COUNT = 16;
 }  // namespace kinds
 
+// A kind of a test table, its picture named after its colour number ("<prefix><colour>").
+inline ItemKind TestKind(const std::string& spritePrefix, BallColor color, BallItemType type,
+                         BreakType cover = BreakType{}) {
+    ItemKind k(SpriteAsset::FromPath(spritePrefix + std::to_string(static_cast<int>(color))), color, type);
+    k.breakType = cover;
+    return k;
+}
+
 inline std::vector<ItemKind> SmallKindTable() {
     auto kind = [](BallColor color, BallItemType type, BreakType cover = BreakType{}) {
-        ItemKind k(SpriteAsset::FromPath("Balls/" + std::to_string(static_cast<int>(color))), color, type);
-        k.breakType = cover;
-        return k;
+        return TestKind("Balls/", color, type, cover);
     };
     using C = BallColor;
     using T = BallItemType;

@@ -29,6 +29,7 @@
 #include "field/creatorBall.h"
 #include "play/GameEvent.h"
 #include "play/mainscript.h"
+#include "tests/field/KindTableFixture.h"
 #include "tests/support/EngineTest.h"
 
 // Positions in the kind table of the field tests.
@@ -54,10 +55,7 @@ inline std::vector<ItemKind> FieldKindTable() {
     using C = BallColor;
     using T = BallItemType;
     auto kind = [](C color, T type, BreakType cover = BreakType{}) {
-        ItemKind k(SpriteAsset::FromPath("Balls/kind" + std::to_string(static_cast<int>(color))), color,
-                   type);
-        k.breakType = cover;
-        return k;
+        return TestKind("Balls/kind", color, type, cover);
     };
     std::vector<ItemKind> table = {
         ItemKind(),
