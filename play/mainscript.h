@@ -164,6 +164,14 @@ public:
     std::vector<Ball*> AllBalls() const;
     std::vector<Ball*> BallsInScreen() const;
 
+    // --- area effects ---
+    // Destroys the bubbles of the cells within `radius` of the bubble's cell: its own first, then the
+    // near ring, then the farther cells; stones stay. A fire bubble always counts as by power.
+    // `callback` runs when the destruction is done.
+    void DestroyAround(Ball* ball, int radius, std::function<void()> callback, bool byPower);
+    engine::Routine DestroyAroundCor(engine::Ref<Ball> ball, int radius, std::function<void()> callback,
+                                     bool byPower);
+
     // --- statics ---
     static inline engine::Ref<mainscript> inst;
     static inline int32_t score = 0;
