@@ -64,8 +64,10 @@ void Ball::AfterStopBall() {
     } else {
         if (lightningBoost) {
             anyDestroy = true;
-            // The controller clears the line through this bubble here (DestroyLine (this, water on), then
-            // its sweep of bubbles left alone) once the area effects exist.
+            if (controller)
+                controller->DestroyLine(this, true, [owner = engine::Ref<mainscript>(controller)] {
+                    if (owner) owner->SeekAloneBalls();
+                });
         } else if (!growBoost && !magicBoost && !fireBoost && PowerUp() != PowerUpKind::EnegyBomb) {
             DestroyMatchColors();
         }
@@ -154,9 +156,10 @@ void Ball::RunPowerUp(PowerUpKind power, std::function<void()> callback) {
             RunAreaPowerUp(std::move(callback));
             return;
         case PowerUpKind::GROW:
-            // The controller's leaf column (GrowEffectPub (this, callback)) runs here once the area effects
-            // exist; until then the power-up completes at once.
-            Run(callback);
+            if (controller)
+                controller->GrowEffectPub(this, std::move(callback));
+            else
+                Run(callback);
             return;
         case PowerUpKind::WATER:
             RunWaterPowerUp(std::move(callback));
@@ -199,8 +202,7 @@ void Ball::RunWaterPowerUp(std::function<void()> callback) {
         engine::Log("发射的球不能重复触发闪电效果");
         return;
     }
-    [[maybe_unused]] Square* line = WaterLineCell();
-    // The controller clears the row of `line` here (DestroyLine (cell)) once the area effects exist.
+    if (controller) controller->DestroyLine(WaterLineCell());
     Run(callback);
 }
 

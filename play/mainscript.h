@@ -171,6 +171,27 @@ public:
     void DestroyAround(Ball* ball, int radius, std::function<void()> callback, bool byPower);
     engine::Routine DestroyAroundCor(engine::Ref<Ball> ball, int radius, std::function<void()> callback,
                                      bool byPower);
+    // Clears the row through the bubble. With water the launched bubble goes and a wave takes the
+    // row's bubbles by power, nearest first; without it the row goes as one group. `callback` runs at
+    // the end.
+    void DestroyLine(Ball* ball, bool water, std::function<void()> callback);
+    // The wave of a water bubble through the row of `cell`, taking every bubble of that row by power.
+    void DestroyLine(Square* cell);
+    engine::Routine DestroyLineEx(engine::Ref<Square> cell);
+    // The bubble, then every placed bubble on a line through it from 10 units left to 10 units right.
+    std::vector<engine::Ref<Ball>> GetLine(Ball* ball) const;
+    engine::Routine WaterEffectCor(engine::Ref<Ball> ball, std::vector<engine::Ref<Square>> row,
+                                   std::function<void()> callback);
+    // The sweep of bubbles left alone, as after the last power bubble of a destruction.
+    void SeekAloneBalls() { StartRoutine(SeekAndDestroyAloneBall()); }
+    // The leaf column of a grow bubble: up to five rows above it are taken by power, scoring from 2.
+    void GrowEffectPub(Ball* ball, std::function<void()> callback);
+    engine::Routine GrowEffectCor(engine::Ref<Ball> ball, std::function<void()> callback);
+    // Waits `seconds`, then runs `callback`; with `callbackFirst` runs it first, then waits.
+    engine::Routine ExtraTimer(float seconds, bool callbackFirst, std::function<void()> callback);
+    // Templates by resource path of the leaf column, growing to the right and to the left.
+    std::string LeafEffect;
+    std::string LeafEffect2;
 
     // --- statics ---
     static inline engine::Ref<mainscript> inst;

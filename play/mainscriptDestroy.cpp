@@ -209,11 +209,12 @@ void mainscript::AddBoostBall(Ball* ball) {
 void mainscript::DestroySingle(engine::GameObject* obj, float /*speed*/) {
     bounceCounter = 0;
     if (!obj) return;
+    Ball* ball = obj->GetComponent<Ball>();
     if (obj->CompareTag("light")) {
-        // Sound: the registry's `spark` clip plays here; the light's row is then cleared by the
-        // controller's row clear (DestroyLine, water off) once the area effects exist.
+        // Sound: the registry's `spark` clip plays here.
+        DestroyLine(ball, false, {});
     }
-    if (Ball* ball = obj->GetComponent<Ball>()) ball->destroy(false);
+    if (ball) ball->destroy(false);
 }
 
 std::vector<engine::Ref<Ball>> mainscript::CheckAroundFrogBalls(const std::vector<engine::Ref<Ball>>& balls) {
