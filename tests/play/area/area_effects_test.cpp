@@ -151,6 +151,7 @@ struct ShotCase {
     int beside;  // the kind next to the shot, or 0
     PowerUpKind shotPower;
     bool lightning;
+    bool takesTheRow;  // whether the far end of the shot's row goes too
 };
 
 class AreaShot : public AreaEffects, public ::testing::WithParamInterface<ShotCase> {};
@@ -162,17 +163,19 @@ TEST_P(AreaShot, EndsItsRound) {
     if (shot.shotPower != PowerUpKind::NONE) ball->PowerUp(shot.shotPower);
     ball->lightningBoost = shot.lightning;
     const engine::Ref<Ball> shotRef = ball;
+    const engine::Ref<Ball> rowEnd = At(1, 6);
     Settle(ball);
     EXPECT_TRUE(RoundEnds()) << "play stayed blocked";
     EXPECT_FALSE(shotRef && !shotRef->Destroyed()) << "the shot went with its effect";
+    EXPECT_EQ(!rowEnd, shot.takesTheRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, AreaShot,
-                         ::testing::Values(ShotCase{"FireBeside", FIRE, PowerUpKind::NONE, false},
-                                           ShotCase{"WaterBeside", WATER, PowerUpKind::NONE, false},
-                                           ShotCase{"GrowBeside", GROW, PowerUpKind::NONE, false},
-                                           ShotCase{"Bomb", 0, PowerUpKind::EnegyBomb, false},
-                                           ShotCase{"Lightning", 0, PowerUpKind::NONE, true}),
+                         ::testing::Values(ShotCase{"FireBeside", FIRE, PowerUpKind::NONE, false, false},
+                                           ShotCase{"WaterBeside", WATER, PowerUpKind::NONE, false, true},
+                                           ShotCase{"GrowBeside", GROW, PowerUpKind::NONE, false, false},
+                                           ShotCase{"Bomb", 0, PowerUpKind::EnegyBomb, false, false},
+                                           ShotCase{"Lightning", 0, PowerUpKind::NONE, true, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
