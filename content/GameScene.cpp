@@ -90,6 +90,9 @@ void GameScene::Build() {
     Place("Target_Icon", nullptr, -2.9f, 6.1f);
     // --- energy meter ---
     GameSceneEnergy::Build();
+    // --- bats and spirits ---
+    controller->spiriteHitEffect = Templates::kSpiriteHitEffect;
+    controller->spiriteExplosion = Templates::kSpiriteExplosion;
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {
