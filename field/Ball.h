@@ -305,7 +305,6 @@ private:
     void FinishDestroy(const std::vector<PowerUpKind>& disablePower, std::function<void()> callback);
     // --- energy meter ---
     void FeedEnergyMeter();
-    void EndBombShot();
 
     const ItemKind* ItemKind_ = nullptr;
     bool scaling_ = false;

@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kBreakableReach = 1.0f;
 constexpr float kExtraMoves = 3.0f;
+constexpr int kBlastRadius = 2;
 
 bool IsType(const Ball* ball, BallItemType type) {
     return ball && ball->itemKind() && ball->itemKind()->itemType == type;
@@ -151,7 +152,6 @@ void Ball::RunPowerUp(PowerUpKind power, std::function<void()> callback) {
                 engine::Object::Destroy(transform()->GetChild(i)->gameObject());
             if (EnegyBall* meter = EnegyBall::instance.Get()) meter->ShowExplosion(transform()->position());
             RunAreaPowerUp(std::move(callback));
-            EndBombShot();
             return;
         case PowerUpKind::GROW:
             // The controller's leaf column (GrowEffectPub (this, callback)) runs here once the area effects
@@ -189,25 +189,15 @@ void Ball::RunPowerUp(PowerUpKind power, std::function<void()> callback) {
     }
 }
 
-// The energy bomb makes no colour group, so nothing else ends its shot's round: until its blast exists
-// the bomb bubble (hidden under its effect) is removed and the next round starts.
-void Ball::EndBombShot() {
-    mainscript* controller = mainscript::Instance();
-    if (!controller || controller->latestLaunchedBall.Get() != this) return;
-    DestroyShotBubble(true);
-    controller->NewRound();
-}
-
+// The blast of a fire or energy bomb bubble: the controller destroys every bubble within two cells
+// by power; the bubble itself goes first, so its round ends with that destruction.
 void Ball::RunAreaPowerUp(std::function<void()> callback) {
-    // The controller destroys the bubbles within 2 cells of this one by power here (DestroyAround
-    // (this, 2, callback, true)) once the area effects exist; until then the power-up completes at once.
-    // A power-up set off beside a shot that made no group is what ends that shot's round, so without
-    // its area destruction the next round starts here instead, or play would stay blocked.
-    if (callback) {
-        callback();
-    } else if (mainscript* controller = mainscript::Instance()) {
-        controller->NewRound();
+    mainscript* controller = mainscript::Instance();
+    if (!controller) {
+        Run(callback);
+        return;
     }
+    controller->DestroyAround(this, kBlastRadius, std::move(callback), true);
 }
 
 void Ball::RunWaterPowerUp(std::function<void()> callback) {

@@ -166,6 +166,14 @@ public:
     std::vector<Ball*> AllBalls() const;
     std::vector<Ball*> BallsInScreen() const;
 
+    // --- area effects ---
+    // Destroys the bubbles of the cells within `radius` of the bubble's cell: its own first, then the
+    // near ring, then the farther cells; stones stay. A fire bubble always counts as by power.
+    // `callback` runs when the destruction is done.
+    void DestroyAround(Ball* ball, int radius, std::function<void()> callback, bool byPower);
+    engine::Routine DestroyAroundCor(engine::Ref<Ball> ball, int radius, std::function<void()> callback,
+                                     bool byPower);
+
     // --- bats and spirits ---
     // The waiting bats fly to new cells, their old ones emptied; the first to land runs `callback`,
     // once (at once when no bat can fly). Afterwards no bat waits and no cell is chosen.
@@ -189,9 +197,6 @@ public:
     // Templates by resource path: the flash where a spirit bubble goes, the burst where a spirit hits.
     std::string spiriteHitEffect;
     std::string spiriteExplosion;
-
-    // --- area effects (temporary) ---
-    void DestroyAround(Ball* ball, int radius, std::function<void()> callback, bool byPower);
 
     // --- statics ---
     static inline engine::Ref<mainscript> inst;
