@@ -94,6 +94,9 @@ void GameScene::Build() {
     // --- area effects ---
     controller->LeafEffect = TemplatesAreaEffects::kLeafEffect;
     controller->LeafEffect2 = TemplatesAreaEffects::kLeafEffect2;
+    // --- bats and spirits ---
+    controller->spiriteHitEffect = Templates::kSpiriteHitEffect;
+    controller->spiriteExplosion = Templates::kSpiriteExplosion;
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {

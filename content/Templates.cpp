@@ -6,6 +6,7 @@
 void Templates::Register() {
     RegisterField();
     RegisterEffects();
+    RegisterFlyEffects();
 }
 
 void Templates::Add(std::span<const Entry> entries) {

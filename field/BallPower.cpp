@@ -167,14 +167,22 @@ void Ball::RunPowerUp(PowerUpKind power, std::function<void()> callback) {
         case PowerUpKind::MOVES:
             RunMovesPowerUp(std::move(callback));
             return;
-        case PowerUpKind::SPIRITE:
-            // The controller's spirits (SpiriteEffectPub (this, completion)) are made here once the area
-            // effects exist; until then the completion runs at once.
+        case PowerUpKind::SPIRITE: {
             if (auto* renderer = GetComponent<engine::SpriteRenderer>()) renderer->SetEnabled(false);
-            Run(callback);
-            LeavePendingTable();
-            engine::Object::Destroy(gameObject());
+            auto completion = [self = engine::Ref<Ball>(this), callback = std::move(callback)] {
+                Run(callback);
+                if (Ball* ball = self.Get()) {
+                    ball->LeavePendingTable();
+                    engine::Object::Destroy(ball->gameObject());
+                }
+            };
+            if (controller) {
+                controller->SpiriteEffectPub(this, std::move(completion));
+            } else {
+                completion();
+            }
             return;
+        }
         case PowerUpKind::NONE:
         case PowerUpKind::TRIPLE:
             if (!callback) return;

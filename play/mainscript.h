@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
 #include "engine/render/Color.h"
@@ -193,6 +195,30 @@ public:
     std::string LeafEffect;
     std::string LeafEffect2;
 
+    // --- bats and spirits ---
+    // The waiting bats fly to new cells, their old ones emptied; the first to land runs `callback`,
+    // once (at once when no bat can fly). Afterwards no bat waits and no cell is chosen.
+    void StartFlyingBall(std::function<void()> callback);
+    // The empty cell a bat flies to, never one already chosen for another bat: beside a visible
+    // bubble of its colour, else beside any visible bubble, then the same over the whole field, then
+    // beside a cell already chosen, else a cell of the top row. None without a field.
+    Square* TargetSquare(Ball* bat);
+    // A spirit bubble releases three spirits beside it, which wait for the end of the destruction; the
+    // bubble goes and `callback` runs.
+    void SpiriteEffectPub(Ball* ball, std::function<void()> callback);
+    // Each waiting spirit flies to a visible bubble of its own and blows up the bubbles around it;
+    // spirits left without a bubble are removed at once.
+    void SpiritesFly();
+    // A new list holding every element of `list`: each in turn goes to a random position of the list
+    // built so far (never after its last element).
+    template <class T>
+    static std::vector<T> RandomSort(const std::vector<T>& list);
+    // The spirits waiting or on their way.
+    std::vector<engine::Ref<engine::GameObject>> spirites;
+    // Templates by resource path: the flash where a spirit bubble goes, the burst where a spirit hits.
+    std::string spiriteHitEffect;
+    std::string spiriteExplosion;
+
     // --- statics ---
     static inline engine::Ref<mainscript> inst;
     static inline int32_t score = 0;
@@ -353,6 +379,26 @@ private:
     engine::Routine DestroyTurn(engine::Ref<Ball> member, int32_t order, bool byPower, bool large);
     std::vector<engine::Ref<Ball>> IceAround(const std::vector<engine::Ref<Ball>>& group) const;
 
+    // --- bats and spirits ---
+    // A flight's share of the spirits: how many are still on their way, and whether one hit a bubble.
+    struct SpiritFlight {
+        size_t flying = 0;
+        bool struck = false;
+    };
+    Square* FreeCellBeside(const std::vector<Ball*>& bubbles,
+                           const std::function<bool(const Ball*)>& takes) const;
+    Square* FreeCellBesideChosen() const;
+    Square* TopRowCell() const;
+    bool FreeTarget(const Square* cell) const;
+    void LandBat(Ball* bat, Square* cell);
+    engine::Routine BatFlight(engine::Ref<Ball> bat, engine::Ref<Square> cell,
+                              std::shared_ptr<std::function<void()>> landing);
+    engine::Routine SpiriteFlight(engine::Ref<engine::GameObject> spirit, engine::Ref<Ball> target,
+                                  std::shared_ptr<SpiritFlight> flight);
+    engine::Routine FlyOnto(engine::Ref<engine::GameObject> object, engine::Ref<engine::GameObject> goal,
+                            float seconds);
+    bool AnySpiriteWaiting();
+
     static inline engine::StaticReset reset_{[] {
         inst = nullptr;
         score = 0;
@@ -363,3 +409,14 @@ private:
         OnComboClip.Clear();
     }};
 };
+
+template <class T>
+std::vector<T> mainscript::RandomSort(const std::vector<T>& list) {
+    std::vector<T> sorted;
+    sorted.reserve(list.size());
+    for (const T& item : list) {
+        const size_t at = sorted.empty() ? 0 : engine::Random::Index(sorted.size());
+        sorted.insert(sorted.begin() + static_cast<std::ptrdiff_t>(at), item);
+    }
+    return sorted;
+}
