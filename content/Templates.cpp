@@ -6,6 +6,7 @@
 void Templates::Register() {
     RegisterField();
     RegisterEffects();
+    RegisterColorEffects();
 }
 
 void Templates::Add(std::span<const Entry> entries) {

@@ -42,4 +42,7 @@ private:
     static void Add(std::span<const Entry> entries);
     static void RegisterField();
     static void RegisterEffects();
+    // --- colour effects ---
+    // The absorbers' colour flashes and the magic boost's sparkle, at the field controller's paths.
+    static void RegisterColorEffects();
 };

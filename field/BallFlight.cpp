@@ -208,8 +208,8 @@ void Ball::CheckArrival() {
     const glm::vec2 here(transform()->position());
     const glm::vec2 hit = controller->targetHitPoint;
     if (glm::distance(here, hit) >= kArrivalDistance && here.y < hit.y) return;
-    // A magic-boost shot hands the aimed bubble to the controller's magic step here
-    // (HandleMagicBall) once the special bubbles' effects exist.
+    if (magicBoost && mainscript::MagicBoostTakes(targetBall.Get()))
+        mainscript::Instance()->HandleMagicBall(targetBall.Get());
     StopBall(true);
 }
 
