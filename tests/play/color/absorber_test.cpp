@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct AbsorberCase {
     bool turnsRed;
     bool goes;
 };
+
+void PrintTo(const AbsorberCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Absorber : public ColorScene, public ::testing::WithParamInterface<AbsorberCase> {};
 

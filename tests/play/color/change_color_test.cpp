@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct StepCase {
     std::vector<C> field;
     C expected;
 };
+
+void PrintTo(const StepCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class NextColour : public ColorScene, public ::testing::WithParamInterface<StepCase> {};
 
