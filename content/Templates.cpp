@@ -7,6 +7,7 @@ void Templates::Register() {
     RegisterField();
     RegisterEffects();
     RegisterFlyEffects();
+    RegisterColorEffects();
 }
 
 void Templates::Add(std::span<const Entry> entries) {

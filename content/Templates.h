@@ -48,4 +48,7 @@ private:
     static void RegisterEffects();
     // --- bats and spirits ---
     static void RegisterFlyEffects();
+    // --- colour effects ---
+    // The absorbers' colour flashes and the magic boost's sparkle, at the field controller's paths.
+    static void RegisterColorEffects();
 };

@@ -20,6 +20,7 @@
 #include "engine/render/Color.h"
 #include "field/BallColor.h"
 #include "field/PowerUpKind.h"
+#include "play/EffectedBall.h"
 #include "play/GameState.h"
 
 namespace engine {
@@ -219,6 +220,41 @@ public:
     std::string spiriteHitEffect;
     std::string spiriteExplosion;
 
+    // --- colour effects ---
+    // Records every colour absorber beside a bubble destroyed not by power, once, with that bubble's
+    // colour; the absorbers take it when the destruction has ended (EffectColor).
+    void CheckEffecedBall(Ball* ball);
+    // Shows the colour's flash on the bubble and, once the flash is over, gives the bubble the plain
+    // kind of the first single colour of `color`.
+    engine::Routine ChangeBallColor(engine::Ref<Ball> ball, BallColor color);
+    // Every bubble tagged "Ball" that matches the colour and may join a colour group.
+    std::vector<Ball*> FindBallsByColor(BallColor color) const;
+    // Equal colours, or a two-colour value that names the other.
+    bool ColorComparision(const Ball* ball, BallColor color) const;
+    // Whether a magic-boost shot recolours from this aimed bubble.
+    static bool MagicBoostTakes(const Ball* aimed);
+    // The magic boost: every visible bubble of the target's colour takes another field colour, row by
+    // row, then the next round starts.
+    void HandleMagicBall(Ball* target);
+    // The colour-changing bubbles under "-Ball" step on to their next field colour.
+    void HandleChangeColorBalls();
+    // The next colour after the bubble's own (YELLOW wraps to BLUE) that the field shows, at most five
+    // steps on; the bubble keeps its colour while the field shows fewer than two colours or none is met.
+    void ChangeToNextColor(Ball* ball);
+    // Gives the bubble the colour-changing kind of the colour.
+    void ChangeColor(Ball* ball, BallColor color);
+    void AddEffectedBall(BallColor /*color*/) {}
+    std::vector<EffectedBall> effectedBalls;
+    // Templates by resource path: the flash of an absorber taking a colour, by colour BLUE … YELLOW
+    // (each removes itself after its `DelayDestroy` delay); the sparkle on a bubble the magic boost
+    // recolours.
+    static constexpr std::array<const char*, 5> kEffectedColorFx = {
+        "Particles/ColorFxBlue", "Particles/ColorFxGreen", "Particles/ColorFxRed", "Particles/ColorFxViolet",
+        "Particles/ColorFxYellow"};
+    static constexpr const char* kChangeColorEffect = "Particles/ChangeColorEffect";
+    std::array<std::string, 5> effectedColorFx{kEffectedColorFx[0], kEffectedColorFx[1], kEffectedColorFx[2],
+                                               kEffectedColorFx[3], kEffectedColorFx[4]};
+
     // --- statics ---
     static inline engine::Ref<mainscript> inst;
     static inline int32_t score = 0;
@@ -398,6 +434,10 @@ private:
     engine::Routine FlyOnto(engine::Ref<engine::GameObject> object, engine::Ref<engine::GameObject> goal,
                             float seconds);
     bool AnySpiriteWaiting();
+
+    // --- colour effects ---
+    engine::Routine MagicRecolour(engine::Ref<Ball> target);
+    std::vector<engine::Ref<Ball>> AbsorberGroup(Ball& absorber) const;
 
     static inline engine::StaticReset reset_{[] {
         inst = nullptr;

@@ -34,7 +34,6 @@ constexpr float kBombSeconds = 1.5f;
 constexpr float kPetFlightSeconds = 1.5f;
 constexpr float kPetDipAt = 0.5f;
 constexpr float kPetDip = 1.0f;
-constexpr float kBeforeSettling = 0.01f;
 
 BallColor ColourOf(const Ball& ball) {
     return ball.itemKind() ? ball.itemKind()->color : BallColor{};
@@ -176,8 +175,7 @@ void mainscript::RemoveDestroyedBall(Ball* ball) {
     if (ball) {
         auto entry = allToDestroyBalls.find(ball);
         if (entry != allToDestroyBalls.end()) {
-            // A bubble destroyed not by power lends its colour to the absorbers beside it
-            // (CheckEffecedBall) once the colour effects exist.
+            if (!entry->second) CheckEffecedBall(ball);
             allToDestroyBalls.erase(entry);
             if (allToDestroyBalls.empty()) StartRoutine(EffectColor());
         }
@@ -338,12 +336,4 @@ engine::Routine mainscript::PetFlight(engine::Ref<engine::GameObject> pet) {
     if (effect)
         engine::Object::Instantiate(effect, pet->transform()->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     engine::Object::Destroy(pet.Get());
-}
-
-engine::Routine mainscript::EffectColor() {
-    // The colour absorbers recorded beside destroyed bubbles take their colours here and the groups they
-    // complete are destroyed (the colour effects), once they exist; with none the field settles.
-    co_await engine::WaitSeconds(kBeforeSettling);
-    co_await SettleField();
-    OnDestroyedBallsEmpty();
 }

@@ -212,7 +212,7 @@ engine::Routine mainscript::StartNewRound() {
     if (!allToDestroyBalls.empty()) co_return;
     if (CurrentStatus() == GameState::BlockedGame && !AnySpiriteWaiting()) {
         ChangeStatus(GameState::Playing);
-        // The colour-changing bubbles take their next colour here (HandleChangeColorBalls).
+        HandleChangeColorBalls();
     }
     newBall = nullptr;
     co_await engine::WaitSeconds(kLauncherFixWait);
