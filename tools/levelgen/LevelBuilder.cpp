@@ -362,11 +362,13 @@ int LevelBuilder::Needed(const FieldLayout& field, LevelTargetType target) {
 }
 
 // Shots a decent player needs, from the bubbles one shot clears on average with this many colours,
-// plus the level's spare moves.
+// plus the level's spare moves. A turning wheel clears fewer per shot: it holds on to its centre, so
+// little falls away, and every hit turns it away from the aim.
 int LevelBuilder::Moves(int level, LevelTargetType target, int colourCount, int needed) {
-    static constexpr int kClearedPerShotTenths[] = {0, 0, 0, 34, 28, 24};
+    static constexpr int kClearedPerShotTenths[] = {0, 0, 0, 34, 28, 22};
+    static constexpr int kLessOnAWheelTenths = 6;
     int tenths = kClearedPerShotTenths[std::clamp(colourCount, 3, 5)];
-    if (target == LevelTargetType::Round) tenths -= 4;
+    if (target == LevelTargetType::Round) tenths -= kLessOnAWheelTenths;
     const int shots = (needed * 10 + tenths - 1) / tenths;
     const int moves = shots + (shots * LevelCurve::SlackPercent(level) + 99) / 100;
     return std::clamp(moves, kFewestMoves, kMostMoves);
