@@ -135,8 +135,8 @@ FieldLayout LevelBuilder::DiscLayout(int level) {
     return field;
 }
 
-// A wheel that stops short of row 0 would hang from nothing: the cell straight above the centre gets the
-// colour of its neighbour below. It is added last and draws no random number, so the levels after it
+// A wheel that stops short of row 0 would start clear of the top line: the cell straight above the
+// centre gets the colour of its neighbour below, so that the wheel also hangs from the top. It is added last and draws no random number, so the levels after it
 // come out the same.
 void LevelBuilder::HangFromTop(FieldLayout& field, int level) {
     const Cell top{0, kDiscCentre.col};
