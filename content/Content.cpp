@@ -5,6 +5,7 @@
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/Templates.h"
+#include "content/TemplatesAreaEffects.h"
 #include "content/TemplatesPets.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void RegisterContent() {
     LevelEditorBaseTemplate::Register();
     Templates::Register();
     TemplatesPets::Register();
+    TemplatesAreaEffects::Register();
     GameScene::Register();
 }
 

@@ -9,6 +9,7 @@
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/SpriteBuilder.h"
 #include "content/Templates.h"
+#include "content/TemplatesAreaEffects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -90,6 +91,12 @@ void GameScene::Build() {
     Place("Target_Icon", nullptr, -2.9f, 6.1f);
     // --- energy meter ---
     GameSceneEnergy::Build();
+    // --- area effects ---
+    controller->LeafEffect = TemplatesAreaEffects::kLeafEffect;
+    controller->LeafEffect2 = TemplatesAreaEffects::kLeafEffect2;
+    // --- bats and spirits ---
+    controller->spiriteHitEffect = Templates::kSpiriteHitEffect;
+    controller->spiriteExplosion = Templates::kSpiriteExplosion;
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {

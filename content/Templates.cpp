@@ -6,6 +6,8 @@
 void Templates::Register() {
     RegisterField();
     RegisterEffects();
+    RegisterFlyEffects();
+    RegisterColorEffects();
 }
 
 void Templates::Add(std::span<const Entry> entries) {

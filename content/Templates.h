@@ -24,6 +24,10 @@ public:
     static constexpr const char* kColorCloud = "Prefabs/Items/ColorCloud";
     static constexpr const char* kExtraMoves = "Particles/ExtraMoves";
     static constexpr const char* kSpirit = "Prefabs/Spirit";
+    // --- bats and spirits ---
+    // The flash where a spirit bubble releases its spirits, and the burst where a spirit hits.
+    static constexpr const char* kSpiriteHitEffect = "Particles/SpiriteHit";
+    static constexpr const char* kSpiriteExplosion = "Particles/SpiriteExplosion";
 
     // The bubble's boost pictures, in the order the bubble indexes them.
     static constexpr const char* kBoostSprites[] = {"Boosts/color", "Boosts/aim",       "Boosts/switch",
@@ -42,4 +46,9 @@ private:
     static void Add(std::span<const Entry> entries);
     static void RegisterField();
     static void RegisterEffects();
+    // --- bats and spirits ---
+    static void RegisterFlyEffects();
+    // --- colour effects ---
+    // The absorbers' colour flashes and the magic boost's sparkle, at the field controller's paths.
+    static void RegisterColorEffects();
 };

@@ -7,6 +7,7 @@
 #include "content/GameSortingLayers.h"
 #include "content/SpriteBuilder.h"
 #include "content/Templates.h"
+#include "content/TemplatesAreaEffects.h"
 #include "content/TemplatesPets.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -65,6 +66,8 @@ void BuildBall(GameObject& root) {
     ball->fireBall = false;
     ball->anim = AddPetIdle(root);
     ball->cubAnimObj = TemplatesPets::kFlyingPet;
+    // --- area effects ---
+    ball->waterEffect = TemplatesAreaEffects::kWaterEffect;
     root.AddComponent<bouncer>();
     root.AddComponent<ColorManager>();
 }

@@ -250,6 +250,10 @@ public:
     // The pet's idle animation.
     engine::Ref<engine::Animation> anim;
 
+    // --- area effects ---
+    // Template by resource path of the wave that a row clear sends along the row.
+    std::string waterEffect;
+
     // Physics layers and their masks.
     static constexpr int kLayerFieldBall = 9;
     static constexpr int kLayerMesh = 10;
@@ -305,7 +309,6 @@ private:
     void FinishDestroy(const std::vector<PowerUpKind>& disablePower, std::function<void()> callback);
     // --- energy meter ---
     void FeedEnergyMeter();
-    void EndBombShot();
 
     const ItemKind* ItemKind_ = nullptr;
     bool scaling_ = false;

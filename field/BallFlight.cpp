@@ -208,8 +208,10 @@ void Ball::CheckArrival() {
     const glm::vec2 here(transform()->position());
     const glm::vec2 hit = controller->targetHitPoint;
     if (glm::distance(here, hit) >= kArrivalDistance && here.y < hit.y) return;
-    // A magic-boost shot hands the aimed bubble to the controller's magic step here
-    // (HandleMagicBall) once the special bubbles' effects exist.
+    // The aimed bubble: the shot's own, else the one the aiming line ended on (the launch hands the
+    // shot no bubble of its own).
+    Ball* aimed = targetBall ? targetBall.Get() : controller->targetBall.Get();
+    if (magicBoost && mainscript::MagicBoostTakes(aimed)) mainscript::Instance()->HandleMagicBall(aimed);
     StopBall(true);
 }
 

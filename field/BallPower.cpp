@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kBreakableReach = 1.0f;
 constexpr float kExtraMoves = 3.0f;
+constexpr int kBlastRadius = 2;
 
 bool IsType(const Ball* ball, BallItemType type) {
     return ball && ball->itemKind() && ball->itemKind()->itemType == type;
@@ -63,8 +64,10 @@ void Ball::AfterStopBall() {
     } else {
         if (lightningBoost) {
             anyDestroy = true;
-            // The controller clears the line through this bubble here (DestroyLine (this, water on), then
-            // its sweep of bubbles left alone) once the area effects exist.
+            if (controller)
+                controller->DestroyLine(this, true, [owner = engine::Ref<mainscript>(controller)] {
+                    if (owner) owner->SeekAloneBalls();
+                });
         } else if (!growBoost && !magicBoost && !fireBoost && PowerUp() != PowerUpKind::EnegyBomb) {
             DestroyMatchColors();
         }
@@ -151,12 +154,12 @@ void Ball::RunPowerUp(PowerUpKind power, std::function<void()> callback) {
                 engine::Object::Destroy(transform()->GetChild(i)->gameObject());
             if (EnegyBall* meter = EnegyBall::instance.Get()) meter->ShowExplosion(transform()->position());
             RunAreaPowerUp(std::move(callback));
-            EndBombShot();
             return;
         case PowerUpKind::GROW:
-            // The controller's leaf column (GrowEffectPub (this, callback)) runs here once the area effects
-            // exist; until then the power-up completes at once.
-            Run(callback);
+            if (controller)
+                controller->GrowEffectPub(this, std::move(callback));
+            else
+                Run(callback);
             return;
         case PowerUpKind::WATER:
             RunWaterPowerUp(std::move(callback));
@@ -164,14 +167,22 @@ void Ball::RunPowerUp(PowerUpKind power, std::function<void()> callback) {
         case PowerUpKind::MOVES:
             RunMovesPowerUp(std::move(callback));
             return;
-        case PowerUpKind::SPIRITE:
-            // The controller's spirits (SpiriteEffectPub (this, completion)) are made here once the area
-            // effects exist; until then the completion runs at once.
+        case PowerUpKind::SPIRITE: {
             if (auto* renderer = GetComponent<engine::SpriteRenderer>()) renderer->SetEnabled(false);
-            Run(callback);
-            LeavePendingTable();
-            engine::Object::Destroy(gameObject());
+            auto completion = [self = engine::Ref<Ball>(this), callback = std::move(callback)] {
+                Run(callback);
+                if (Ball* ball = self.Get()) {
+                    ball->LeavePendingTable();
+                    engine::Object::Destroy(ball->gameObject());
+                }
+            };
+            if (controller) {
+                controller->SpiriteEffectPub(this, std::move(completion));
+            } else {
+                completion();
+            }
             return;
+        }
         case PowerUpKind::NONE:
         case PowerUpKind::TRIPLE:
             if (!callback) return;
@@ -181,25 +192,15 @@ void Ball::RunPowerUp(PowerUpKind power, std::function<void()> callback) {
     }
 }
 
-// The energy bomb makes no colour group, so nothing else ends its shot's round: until its blast exists
-// the bomb bubble (hidden under its effect) is removed and the next round starts.
-void Ball::EndBombShot() {
-    mainscript* controller = mainscript::Instance();
-    if (!controller || controller->latestLaunchedBall.Get() != this) return;
-    DestroyShotBubble(true);
-    controller->NewRound();
-}
-
+// The blast of a fire or energy bomb bubble: the controller destroys every bubble within two cells
+// by power; the bubble itself goes first, so its round ends with that destruction.
 void Ball::RunAreaPowerUp(std::function<void()> callback) {
-    // The controller destroys the bubbles within 2 cells of this one by power here (DestroyAround
-    // (this, 2, callback, true)) once the area effects exist; until then the power-up completes at once.
-    // A power-up set off beside a shot that made no group is what ends that shot's round, so without
-    // its area destruction the next round starts here instead, or play would stay blocked.
-    if (callback) {
-        callback();
-    } else if (mainscript* controller = mainscript::Instance()) {
-        controller->NewRound();
+    mainscript* controller = mainscript::Instance();
+    if (!controller) {
+        Run(callback);
+        return;
     }
+    controller->DestroyAround(this, kBlastRadius, std::move(callback), true);
 }
 
 void Ball::RunWaterPowerUp(std::function<void()> callback) {
@@ -209,8 +210,7 @@ void Ball::RunWaterPowerUp(std::function<void()> callback) {
         engine::Log("发射的球不能重复触发闪电效果");
         return;
     }
-    [[maybe_unused]] Square* line = WaterLineCell();
-    // The controller clears the row of `line` here (DestroyLine (cell)) once the area effects exist.
+    if (controller) controller->DestroyLine(WaterLineCell());
     Run(callback);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,11 +14,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
 #include "engine/render/Color.h"
 #include "field/BallColor.h"
 #include "field/PowerUpKind.h"
+#include "play/EffectedBall.h"
 #include "play/GameState.h"
 
 namespace engine {
@@ -163,6 +166,94 @@ public:
     // The field's live bubbles (not missing, destroyed or falling); `BallsInScreen` only those in view.
     std::vector<Ball*> AllBalls() const;
     std::vector<Ball*> BallsInScreen() const;
+
+    // --- area effects ---
+    // Destroys the bubbles of the cells within `radius` of the bubble's cell: its own first, then the
+    // near ring, then the farther cells; stones stay. A fire bubble always counts as by power.
+    // `callback` runs when the destruction is done.
+    void DestroyAround(Ball* ball, int radius, std::function<void()> callback, bool byPower);
+    engine::Routine DestroyAroundCor(engine::Ref<Ball> ball, int radius, std::function<void()> callback,
+                                     bool byPower);
+    // Clears the row through the bubble. With water the launched bubble goes and a wave takes the
+    // row's bubbles by power, nearest first; without it the row goes as one group. `callback` runs at
+    // the end.
+    void DestroyLine(Ball* ball, bool water, std::function<void()> callback);
+    // The wave of a water bubble through the row of `cell`, taking every bubble of that row by power.
+    void DestroyLine(Square* cell);
+    engine::Routine DestroyLineEx(engine::Ref<Square> cell);
+    // The bubble, then every placed bubble on a line through it from 10 units left to 10 units right.
+    std::vector<engine::Ref<Ball>> GetLine(Ball* ball) const;
+    engine::Routine WaterEffectCor(engine::Ref<Ball> ball, std::vector<engine::Ref<Square>> row,
+                                   std::function<void()> callback);
+    // The sweep of bubbles left alone, as after the last power bubble of a destruction.
+    void SeekAloneBalls() { StartRoutine(SeekAndDestroyAloneBall()); }
+    // The leaf column of a grow bubble: up to five rows above it are taken by power, scoring from 2.
+    void GrowEffectPub(Ball* ball, std::function<void()> callback);
+    engine::Routine GrowEffectCor(engine::Ref<Ball> ball, std::function<void()> callback);
+    // Waits `seconds`, then runs `callback`; with `callbackFirst` runs it first, then waits.
+    engine::Routine ExtraTimer(float seconds, bool callbackFirst, std::function<void()> callback);
+    // Templates by resource path of the leaf column, growing to the right and to the left.
+    std::string LeafEffect;
+    std::string LeafEffect2;
+
+    // --- bats and spirits ---
+    // The waiting bats fly to new cells, their old ones emptied; the first to land runs `callback`,
+    // once (at once when no bat can fly). Afterwards no bat waits and no cell is chosen.
+    void StartFlyingBall(std::function<void()> callback);
+    // The empty cell a bat flies to, never one already chosen for another bat: beside a visible
+    // bubble of its colour, else beside any visible bubble, then the same over the whole field, then
+    // beside a cell already chosen, else a cell of the top row. None without a field.
+    Square* TargetSquare(Ball* bat);
+    // A spirit bubble releases three spirits beside it, which wait for the end of the destruction; the
+    // bubble goes and `callback` runs.
+    void SpiriteEffectPub(Ball* ball, std::function<void()> callback);
+    // Each waiting spirit flies to a visible bubble of its own and blows up the bubbles around it;
+    // spirits left without a bubble are removed at once.
+    void SpiritesFly();
+    // A new list holding every element of `list`: each in turn goes to a random position of the list
+    // built so far (never after its last element).
+    template <class T>
+    static std::vector<T> RandomSort(const std::vector<T>& list);
+    // The spirits waiting or on their way.
+    std::vector<engine::Ref<engine::GameObject>> spirites;
+    // Templates by resource path: the flash where a spirit bubble goes, the burst where a spirit hits.
+    std::string spiriteHitEffect;
+    std::string spiriteExplosion;
+
+    // --- colour effects ---
+    // Records every colour absorber beside a bubble destroyed not by power, once, with that bubble's
+    // colour; the absorbers take it when the destruction has ended (EffectColor).
+    void CheckEffecedBall(Ball* ball);
+    // Shows the colour's flash on the bubble and, once the flash is over, gives the bubble the plain
+    // kind of the first single colour of `color`.
+    engine::Routine ChangeBallColor(engine::Ref<Ball> ball, BallColor color);
+    // Every bubble tagged "Ball" that matches the colour and may join a colour group.
+    std::vector<Ball*> FindBallsByColor(BallColor color) const;
+    // Equal colours, or a two-colour value that names the other.
+    bool ColorComparision(const Ball* ball, BallColor color) const;
+    // Whether a magic-boost shot recolours from this aimed bubble.
+    static bool MagicBoostTakes(const Ball* aimed);
+    // The magic boost: every visible bubble of the target's colour takes another field colour, row by
+    // row, then the next round starts.
+    void HandleMagicBall(Ball* target);
+    // The colour-changing bubbles under "-Ball" step on to their next field colour.
+    void HandleChangeColorBalls();
+    // The next colour after the bubble's own (YELLOW wraps to BLUE) that the field shows, at most five
+    // steps on; the bubble keeps its colour while the field shows fewer than two colours or none is met.
+    void ChangeToNextColor(Ball* ball);
+    // Gives the bubble the colour-changing kind of the colour.
+    void ChangeColor(Ball* ball, BallColor color);
+    void AddEffectedBall(BallColor /*color*/) {}
+    std::vector<EffectedBall> effectedBalls;
+    // Templates by resource path: the flash of an absorber taking a colour, by colour BLUE … YELLOW
+    // (each removes itself after its `DelayDestroy` delay); the sparkle on a bubble the magic boost
+    // recolours.
+    static constexpr std::array<const char*, 5> kEffectedColorFx = {
+        "Particles/ColorFxBlue", "Particles/ColorFxGreen", "Particles/ColorFxRed", "Particles/ColorFxViolet",
+        "Particles/ColorFxYellow"};
+    static constexpr const char* kChangeColorEffect = "Particles/ChangeColorEffect";
+    std::array<std::string, 5> effectedColorFx{kEffectedColorFx[0], kEffectedColorFx[1], kEffectedColorFx[2],
+                                               kEffectedColorFx[3], kEffectedColorFx[4]};
 
     // --- statics ---
     static inline engine::Ref<mainscript> inst;
@@ -324,6 +415,30 @@ private:
     engine::Routine DestroyTurn(engine::Ref<Ball> member, int32_t order, bool byPower, bool large);
     std::vector<engine::Ref<Ball>> IceAround(const std::vector<engine::Ref<Ball>>& group) const;
 
+    // --- bats and spirits ---
+    // A flight's share of the spirits: how many are still on their way, and whether one hit a bubble.
+    struct SpiritFlight {
+        size_t flying = 0;
+        bool struck = false;
+    };
+    Square* FreeCellBeside(const std::vector<Ball*>& bubbles,
+                           const std::function<bool(const Ball*)>& takes) const;
+    Square* FreeCellBesideChosen() const;
+    Square* TopRowCell() const;
+    bool FreeTarget(const Square* cell) const;
+    void LandBat(Ball* bat, Square* cell);
+    engine::Routine BatFlight(engine::Ref<Ball> bat, engine::Ref<Square> cell,
+                              std::shared_ptr<std::function<void()>> landing);
+    engine::Routine SpiriteFlight(engine::Ref<engine::GameObject> spirit, engine::Ref<Ball> target,
+                                  std::shared_ptr<SpiritFlight> flight);
+    engine::Routine FlyOnto(engine::Ref<engine::GameObject> object, engine::Ref<engine::GameObject> goal,
+                            float seconds);
+    bool AnySpiriteWaiting();
+
+    // --- colour effects ---
+    engine::Routine MagicRecolour(engine::Ref<Ball> target);
+    std::vector<engine::Ref<Ball>> AbsorberGroup(Ball& absorber) const;
+
     static inline engine::StaticReset reset_{[] {
         inst = nullptr;
         score = 0;
@@ -334,3 +449,14 @@ private:
         OnComboClip.Clear();
     }};
 };
+
+template <class T>
+std::vector<T> mainscript::RandomSort(const std::vector<T>& list) {
+    std::vector<T> sorted;
+    sorted.reserve(list.size());
+    for (const T& item : list) {
+        const size_t at = sorted.empty() ? 0 : engine::Random::Index(sorted.size());
+        sorted.insert(sorted.begin() + static_cast<std::ptrdiff_t>(at), item);
+    }
+    return sorted;
+}

@@ -34,7 +34,6 @@ constexpr float kBombSeconds = 1.5f;
 constexpr float kPetFlightSeconds = 1.5f;
 constexpr float kPetDipAt = 0.5f;
 constexpr float kPetDip = 1.0f;
-constexpr float kBeforeSettling = 0.01f;
 
 BallColor ColourOf(const Ball& ball) {
     return ball.itemKind() ? ball.itemKind()->color : BallColor{};
@@ -176,8 +175,7 @@ void mainscript::RemoveDestroyedBall(Ball* ball) {
     if (ball) {
         auto entry = allToDestroyBalls.find(ball);
         if (entry != allToDestroyBalls.end()) {
-            // A bubble destroyed not by power lends its colour to the absorbers beside it
-            // (CheckEffecedBall) once the colour effects exist.
+            if (!entry->second) CheckEffecedBall(ball);
             allToDestroyBalls.erase(entry);
             if (allToDestroyBalls.empty()) StartRoutine(EffectColor());
         }
@@ -209,11 +207,12 @@ void mainscript::AddBoostBall(Ball* ball) {
 void mainscript::DestroySingle(engine::GameObject* obj, float /*speed*/) {
     bounceCounter = 0;
     if (!obj) return;
+    Ball* ball = obj->GetComponent<Ball>();
     if (obj->CompareTag("light")) {
-        // Sound: the registry's `spark` clip plays here; the light's row is then cleared by the
-        // controller's row clear (DestroyLine, water off) once the area effects exist.
+        // Sound: the registry's `spark` clip plays here.
+        DestroyLine(ball, false, {});
     }
-    if (Ball* ball = obj->GetComponent<Ball>()) ball->destroy(false);
+    if (ball) ball->destroy(false);
 }
 
 std::vector<engine::Ref<Ball>> mainscript::CheckAroundFrogBalls(const std::vector<engine::Ref<Ball>>& balls) {
@@ -337,12 +336,4 @@ engine::Routine mainscript::PetFlight(engine::Ref<engine::GameObject> pet) {
     if (effect)
         engine::Object::Instantiate(effect, pet->transform()->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     engine::Object::Destroy(pet.Get());
-}
-
-engine::Routine mainscript::EffectColor() {
-    // The colour absorbers recorded beside destroyed bubbles take their colours here and the groups they
-    // complete are destroyed (the colour effects), once they exist; with none the field settles.
-    co_await engine::WaitSeconds(kBeforeSettling);
-    co_await SettleField();
-    OnDestroyedBallsEmpty();
 }

@@ -191,8 +191,16 @@ void mainscript::NewRound() {
 
 void mainscript::OnDestroyedBallsEmpty() {
     engine::Log("OnDestroyedBallsEmpty");
-    // Waiting spirits fly first (SpiritesFly) and waiting bats next (StartFlyingBall), their landing
-    // starting the next round, once the special bubbles' effects exist; until then the round goes on.
+    // Spirits that have a bubble to hit fly, and their explosions bring the round back here; those
+    // without one are gone, as if they had never waited.
+    if (AnySpiriteWaiting()) SpiritesFly();
+    if (AnySpiriteWaiting()) return;
+    if (AnyFlyingBall()) {
+        StartFlyingBall([self = engine::Ref<mainscript>(this)] {
+            if (self) self->StartRoutine(self->StartNewRound());
+        });
+        return;
+    }
     StartRoutine(StartNewRound());
 }
 
@@ -202,9 +210,9 @@ engine::Routine mainscript::StartNewRound() {
     if (::creatorBall* builder = creatorBall.Get()) co_await builder->MoveUpDownCor(true, {}, {});
     // The destruction still running comes back here when it is done.
     if (!allToDestroyBalls.empty()) co_return;
-    if (CurrentStatus() == GameState::BlockedGame) {
+    if (CurrentStatus() == GameState::BlockedGame && !AnySpiriteWaiting()) {
         ChangeStatus(GameState::Playing);
-        // The colour-changing bubbles take their next colour here (HandleChangeColorBalls).
+        HandleChangeColorBalls();
     }
     newBall = nullptr;
     co_await engine::WaitSeconds(kLauncherFixWait);

@@ -72,10 +72,10 @@ TEST_F(AfterStop, AFireBubbleBesideAShotThatMadeNoGroupStillEndsTheRound) {
         << "play stayed blocked after the shot";
 }
 
-TEST_F(AfterStop, AFireBubbleThatHasGoneOffNoLongerHoldsUpTheNextShotsRound) {
-    Field({{BLUE, BLUE, BLUE, BLUE}, {GREEN, RED, FIRE, GREEN}});
+TEST_F(AfterStop, AfterAFireBlastTheNextShotsRoundEndsToo) {
+    Field({{BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE}, {GREEN, RED, FIRE, 0, 0, 0, GREEN}});
     auto playResumes = [this] { return holder_->GameStatus() == GameState::Playing; };
-    for (const auto& [row, col] : std::vector<std::pair<int, int>>{{1, 1}, {1, 3}}) {
+    for (const auto& [row, col] : std::vector<std::pair<int, int>>{{1, 1}, {1, 6}}) {
         holder_->GameStatus(GameState::BlockedGame);  // as while a shot's round runs
         Settle(At(row, col));
         EXPECT_TRUE(StepUntil(playResumes, 3.0f)) << "play stayed blocked after the shot at column " << col;
