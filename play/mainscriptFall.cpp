@@ -30,6 +30,10 @@ bool IsBat(const Ball& ball) {
     return ball.itemKind() && ball.itemKind()->itemType == BallItemType::FlyBall;
 }
 
+bool IsWheelCentre(const Ball& ball) {
+    return ball.gameObject()->CompareTag("centerball");
+}
+
 std::vector<engine::Ref<Ball>> FieldBubbles(engine::GameObject* parent) {
     std::vector<engine::Ref<Ball>> bubbles;
     if (!parent) return bubbles;
@@ -49,8 +53,14 @@ bool mainscript::findInArray(const std::vector<engine::Ref<Ball>>& balls, const 
 void mainscript::CheckFallBalls() {
     arraycounter = 0;
     controlArray.clear();
+    const std::vector<engine::Ref<Ball>> field = FieldBubbles(ballsParent.Get());
+    // The centre of a turning field is its axle: it never falls, and whatever is linked to it hangs from
+    // it (as from the top), wherever the wheel has turned or moved. Marking it as already hanging does both.
+    for (const auto& ref : field) {
+        if (ref && IsWheelCentre(*ref)) controlArray.emplace_back(ref);
+    }
     std::vector<engine::Ref<Ball>> dropped;
-    for (const auto& ref : FieldBubbles(ballsParent.Get())) {
+    for (const auto& ref : field) {
         Ball* ball = ref.Get();
         if (!ball || findInArray(controlArray, ball) || ball->nearBalls.size() > kMostNeighboursToStartFrom ||
             ball->falling || ball->enabled())

@@ -69,7 +69,8 @@ int AimPolicy::GroupSize(Square& cell) const {
 
 AimPolicy::CellValue AimPolicy::Value(Square& cell) const {
     const int group = GroupSize(cell);
-    return {group >= destroyGroup_ ? group : 0, CellPoint(cell).y};
+    const bool destroyed = group >= destroyGroup_;
+    return {destroyed ? group : 0, destroyed ? 0 : group, CellPoint(cell).y};
 }
 
 bool AimPolicy::Touches(Square& cell) const {

@@ -9,17 +9,20 @@ class Square;
 class creatorBall;
 
 // The autoplayer's judgement of where a shot should settle: the cell whose same-colour group with the
-// shot's bubble is the largest one that gets destroyed; failing that, the highest cell. It reads the
+// shot's bubble is the largest one that gets destroyed; failing that, the cell that joins the most
+// bubbles of its colour, so that a later shot can burst them; then the highest cell. It reads the
 // field through the field builder's cells and their bubbles, and lays out the aims worth trying.
 class AimPolicy {
 public:
-    // How good a settling cell is: the group it completes (0 when too small to be destroyed), then
-    // its height. Larger is better.
+    // How good a settling cell is: the group it completes (0 when too small to be destroyed), else the
+    // group it starts (0 when it completes one), then its height. Larger is better.
     struct CellValue {
         int group = 0;
+        int started = 0;
         float height = -1.0e9f;
         bool operator<(const CellValue& other) const {
-            return group != other.group ? group < other.group : height < other.height;
+            if (group != other.group) return group < other.group;
+            return started != other.started ? started < other.started : height < other.height;
         }
     };
 

@@ -135,9 +135,9 @@ FieldLayout LevelBuilder::DiscLayout(int level) {
     return field;
 }
 
-// A wheel that stops short of row 0 would hang from nothing: the cell straight above the centre gets the
-// colour of its neighbour below. It is added last and draws no random number, so the levels after it
-// come out the same.
+// A wheel that stops short of row 0 would start clear of the top line: the cell straight above the
+// centre gets the colour of its neighbour below, so that the wheel also hangs from the top. It is added last
+// and draws no random number, so the levels after it come out the same.
 void LevelBuilder::HangFromTop(FieldLayout& field, int level) {
     const Cell top{0, kDiscCentre.col};
     if (field.Filled(top)) return;
@@ -362,11 +362,13 @@ int LevelBuilder::Needed(const FieldLayout& field, LevelTargetType target) {
 }
 
 // Shots a decent player needs, from the bubbles one shot clears on average with this many colours,
-// plus the level's spare moves.
+// plus the level's spare moves. A turning wheel clears fewer per shot: it holds on to its centre, so
+// less falls away.
 int LevelBuilder::Moves(int level, LevelTargetType target, int colourCount, int needed) {
     static constexpr int kClearedPerShotTenths[] = {0, 0, 0, 34, 28, 24};
+    static constexpr int kLessOnAWheelTenths = 4;
     int tenths = kClearedPerShotTenths[std::clamp(colourCount, 3, 5)];
-    if (target == LevelTargetType::Round) tenths -= 4;
+    if (target == LevelTargetType::Round) tenths -= kLessOnAWheelTenths;
     const int shots = (needed * 10 + tenths - 1) / tenths;
     const int moves = shots + (shots * LevelCurve::SlackPercent(level) + 99) / 100;
     return std::clamp(moves, kFewestMoves, kMostMoves);

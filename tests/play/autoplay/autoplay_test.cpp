@@ -15,16 +15,29 @@ AutoPlayer::Options Play(int level, unsigned seed, int maxShots = -1) {
     return options;
 }
 
-// The first shipped levels can be played to their end: a win or a loss, never a play that stalls.
-class AutoplayShippedLevel : public ::testing::TestWithParam<int> {};
+// The first twenty shipped levels can be won by the autoplayer, each with a seed found to win it.
+struct WinningPlay {
+    int level;
+    unsigned seed;
+};
 
-TEST_P(AutoplayShippedLevel, EndsInAWinOrALoss) {
-    const PlayReport report = AutoPlayer(Play(GetParam(), 7)).Play();
-    EXPECT_TRUE(report.result == "win" || report.result == "lose") << report.ToJsonLine();
+constexpr WinningPlay kWinningPlays[] = {
+    {1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 1},  {8, 1},  {9, 1},  {10, 1},
+    {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}, {20, 1},
+};
+
+class AutoplayShippedLevel : public ::testing::TestWithParam<WinningPlay> {};
+
+TEST_P(AutoplayShippedLevel, IsWonWithItsSeed) {
+    const PlayReport report = AutoPlayer(Play(GetParam().level, GetParam().seed)).Play();
+    EXPECT_EQ(report.result, "win") << report.ToJsonLine();
     EXPECT_GT(report.shots, 0) << report.ToJsonLine();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels1To10, AutoplayShippedLevel, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Levels1To20, AutoplayShippedLevel, ::testing::ValuesIn(kWinningPlays),
+                         [](const ::testing::TestParamInfo<WinningPlay>& play) {
+                             return "Level" + std::to_string(play.param.level);
+                         });
 
 // Two plays of one level and seed give the same line, for a whole level and for a play cut short.
 TEST(Autoplay, SameLevelAndSeedGiveTheSameLine) {
