@@ -156,8 +156,8 @@ void Ball::HideBallAndPrefabs() {
 
 void Ball::SetOnDestroyEffectPrefab() {
     if (!ItemKind_ || powerUp_ == PowerUpKind::SPIRITE || powerUp_ == PowerUpKind::MOVES) return;
-    if (const engine::Template* effect = FindTemplate(ItemKind_->onDestroyEffect))
-        engine::Object::Instantiate(effect, transform()->position(), transform()->rotation());
+    engine::Resources::InstantiateTemplate(ItemKind_->onDestroyEffect, transform()->position(),
+                                           transform()->rotation());
 }
 
 bool Ball::SameColor(const ItemKind& item0, const ItemKind& item1) {

@@ -46,13 +46,6 @@ constexpr float kLightDelay = 0.1f;
 constexpr float kReplaceReach = 0.5f;
 constexpr int kFieldBallMask = 1 << Ball::kLayerFieldBall;
 
-engine::GameObject* SpawnAt(const std::string& path, const glm::vec3& position) {
-    if (path.empty()) return nullptr;
-    const engine::Template* effect = engine::Resources::LoadTemplate(path);
-    return effect ? engine::Object::Instantiate(effect, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
-                  : nullptr;
-}
-
 bool IsUnbreakable(const ItemKind* kind) {
     return kind && kind->color == BallColor::Unbreakable;
 }
@@ -149,10 +142,12 @@ void Ball::BurstIntoEffects(const glm::vec3& position) {
     if (controller) controller->bounceCounter = 0;
     OnDestroy.Invoke(itemKind() ? itemKind()->color : BallColor{});
     if (!disableBasicExplosion)
-        SpawnAt("Particles/explosion", position + glm::vec3(0.0f, 0.0f, kExplosionDepth));
+        engine::Resources::InstantiateTemplate("Particles/explosion",
+                                               position + glm::vec3(0.0f, 0.0f, kExplosionDepth));
     if (controller) std::erase(controller->destroyingBalls, engine::Ref<Ball>(this));
     if (!(falling && HasNextStage(itemKind()))) SetOnDestroyEffectPrefab();
-    if (isTarget && LevelData::GetTarget() == LevelTargetType::Top) SpawnAt("Prefabs/TargetStar", position);
+    if (isTarget && LevelData::GetTarget() == LevelTargetType::Top)
+        engine::Resources::InstantiateTemplate("Prefabs/TargetStar", position);
 }
 
 // The bubble's power-up runs (unless listed in `disablePower`), then the bubble leaves the pending
@@ -243,7 +238,7 @@ engine::Routine Ball::FlyToTarget() {
     nearBalls.clear();
     if (!targetAdded) {
         targetAdded = true;
-        engine::GameObject* pet = SpawnAt(cubAnimObj, transform()->position());
+        engine::GameObject* pet = engine::Resources::InstantiateTemplate(cubAnimObj, transform()->position());
         if (!pet)
             engine::LogWarning(ToString() +
                                ": no flying pet template; the pet is counted without its flight");
@@ -266,8 +261,8 @@ engine::Routine Ball::explode() {
             co_await engine::NextFrame();
         }
     }
-    engine::GameObject* burst =
-        SpawnAt("Particles/explosion", transform()->position() + glm::vec3(0.0f, 0.0f, kExplosionDepth));
+    engine::GameObject* burst = engine::Resources::InstantiateTemplate(
+        "Particles/explosion", transform()->position() + glm::vec3(0.0f, 0.0f, kExplosionDepth));
     engine::Log("Explode: " + ToString());
     if (burst && square()) burst->transform()->SetParent(square()->transform());
 }

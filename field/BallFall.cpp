@@ -14,11 +14,6 @@ namespace {
 
 constexpr float kFallGravity = 1.2f;
 
-void SpawnTargetStar(const glm::vec3& position) {
-    if (const engine::Template* star = engine::Resources::LoadTemplate("Prefabs/TargetStar"))
-        engine::Object::Instantiate(star, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-}
-
 }  // namespace
 
 void Ball::StartFall() {
@@ -29,7 +24,8 @@ void Ball::StartFall() {
     if (Square* cell = square()) cell->Busy(nullptr);
     if (isTarget) {
         const LevelTargetType targetType = LevelData::GetTarget();
-        if (targetType == LevelTargetType::Top) SpawnTargetStar(transform()->position());
+        if (targetType == LevelTargetType::Top)
+            engine::Resources::InstantiateTemplate("Prefabs/TargetStar", transform()->position());
         if (targetType == LevelTargetType::RescuePets) StartRoutine(FlyToTarget());
     }
     setTarget = false;

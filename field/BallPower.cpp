@@ -242,8 +242,7 @@ void Ball::RunMovesPowerUp(std::function<void()> callback) {
     engine::Object::Destroy(gameObject());
     LevelData::LimitAmount(LevelData::LimitAmount() + kExtraMoves);
     // Sound: the registry's `extraMove` clip plays here.
-    if (const ItemKind* kind = itemKind(); kind && !kind->onDestroyEffect.empty()) {
-        if (const engine::Template* effect = engine::Resources::LoadTemplate(kind->onDestroyEffect))
-            engine::Object::Instantiate(effect, transform()->position(), transform()->rotation());
-    }
+    if (const ItemKind* kind = itemKind())
+        engine::Resources::InstantiateTemplate(kind->onDestroyEffect, transform()->position(),
+                                               transform()->rotation());
 }

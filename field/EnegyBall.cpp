@@ -21,11 +21,6 @@
 
 namespace {
 
-engine::GameObject* Spawn(const std::string& path, const glm::vec3& at) {
-    const engine::Template* original = path.empty() ? nullptr : engine::Resources::LoadTemplate(path);
-    return original ? engine::Object::Instantiate(original, at, glm::quat(1, 0, 0, 0)) : nullptr;
-}
-
 void HidePicture(engine::GameObject& object) {
     if (auto* picture = object.GetComponent<engine::SpriteRenderer>()) picture->SetEnabled(false);
 }
@@ -100,7 +95,7 @@ void EnegyBall::SetBar(float fill) {
 
 void EnegyBall::FlyRecycleEffect(engine::GameObject& from) {
     const glm::vec3 start = from.transform()->position();
-    engine::GameObject* effect = Spawn(recycleEffect, start);
+    engine::GameObject* effect = engine::Resources::InstantiateTemplate(recycleEffect, start);
     if (!effect || !btnEnegyBomb) {
         if (effect) engine::Object::Destroy(effect);
         ShowProgress();
@@ -139,7 +134,7 @@ void EnegyBall::LaunchEnegyBall() {
 
 engine::Routine EnegyBall::BombRoutine() {
     const glm::vec3 from = btnEnegyBomb ? btnEnegyBomb->transform()->position() : glm::vec3(0.0f);
-    engine::GameObject* effect = Spawn(effectObj, from);
+    engine::GameObject* effect = engine::Resources::InstantiateTemplate(effectObj, from);
     const engine::Ref<engine::GameObject> flying(effect);
     if (btnEnegyBomb) btnEnegyBomb->gameObject()->SetActive(false);
     while (mainscript::CurrentStatus() != GameState::Playing)
@@ -187,7 +182,7 @@ void EnegyBall::ArmBomb(engine::GameObject* effect) {
 }
 
 void EnegyBall::ShowExplosion(const glm::vec3& at) const {
-    Spawn(explosionEffect, at);
+    engine::Resources::InstantiateTemplate(explosionEffect, at);
 }
 
 void EnegyBall::Shoot() {

@@ -33,6 +33,7 @@ constexpr float kWaveShown = 0.8f;
 constexpr int kLeafRows = 5;
 constexpr int32_t kLeafFirstScore = 2;
 constexpr float kLeafGrowing = 1.2f;
+constexpr glm::quat kNoTurn(1.0f, 0.0f, 0.0f, 0.0f);
 
 bool IsStone(const Ball* ball) {
     return ball && ball->itemKind() && ball->itemKind()->color == BallColor::Unbreakable;
@@ -59,15 +60,6 @@ Ring RingOf(const Square& cell, glm::vec2 centre) {
 
 bool IsIceCovered(const Ball* ball) {
     return ball->itemKind() && ball->itemKind()->breakType == BreakType::Ice;
-}
-
-// The effect template at `position`, under `parent` when given; none when the path is empty or unknown.
-engine::GameObject* Spawn(const std::string& path, glm::vec3 position, engine::GameObject* parent) {
-    if (path.empty()) return nullptr;
-    const engine::Template* effect = engine::Resources::LoadTemplate(path);
-    if (!effect) return nullptr;
-    return engine::Object::Instantiate(effect, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                                       parent ? parent->transform() : nullptr);
 }
 
 void Remove(engine::GameObject* effect) {
@@ -169,9 +161,9 @@ engine::Routine mainscript::WaterEffectCor(engine::Ref<Ball> ball, std::vector<e
                      });
     Ball* launched = latestLaunchedBall.Get();
     engine::Transform* parent = ball->transform()->parent();
-    engine::GameObject* wave = Spawn(launched ? launched->waterEffect : std::string(),
-                                     glm::vec3(0.0f, ball->transform()->position().y, 0.0f),
-                                     parent ? parent->gameObject() : nullptr);
+    engine::GameObject* wave = engine::Resources::InstantiateTemplate(
+        launched ? launched->waterEffect : std::string(),
+        glm::vec3(0.0f, ball->transform()->position().y, 0.0f), kNoTurn, parent);
     co_await engine::WaitSeconds(kBeforeWave);
     // Sound: the registry's `wave` clip plays here.
     if (Ball* shot = latestLaunchedBall.Get()) shot->destroy(false);
@@ -200,8 +192,9 @@ engine::Routine mainscript::DestroyLineEx(engine::Ref<Square> cell) {
     engine::GameObject* meshes = mesh.Get();
     if (!cell || !meshes) co_return;
     const Ball* launched = latestLaunchedBall.Get();
-    engine::GameObject* wave = Spawn(launched ? launched->waterEffect : std::string(),
-                                     glm::vec3(0.0f, cell->transform()->position().y, 0.0f), meshes);
+    engine::GameObject* wave = engine::Resources::InstantiateTemplate(
+        launched ? launched->waterEffect : std::string(),
+        glm::vec3(0.0f, cell->transform()->position().y, 0.0f), kNoTurn, meshes->transform());
     // Sound: the registry's `wave` clip plays here.
     std::vector<engine::Ref<Ball>> line;
     for (int i = 0; i < meshes->transform()->childCount(); ++i) {
@@ -240,7 +233,8 @@ engine::Routine mainscript::GrowEffectCor(engine::Ref<Ball> ball, std::function<
     const glm::vec3 at = ball->transform()->position();
     ball->HideBallAndPrefabs();
     const bool toTheRight = !column.empty() && column.front()->transform()->position().x > at.x;
-    engine::GameObject* leaf = Spawn(toTheRight ? LeafEffect : LeafEffect2, at, nullptr);
+    engine::GameObject* leaf =
+        engine::Resources::InstantiateTemplate(toTheRight ? LeafEffect : LeafEffect2, at);
     std::vector<engine::Ref<Ball>> taken;
     int32_t combo = kLeafFirstScore;
     for (Square* cell : column) {

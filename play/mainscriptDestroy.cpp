@@ -331,9 +331,6 @@ engine::Routine mainscript::PetFlight(engine::Ref<engine::GameObject> pet) {
         co_await engine::NextFrame();
     }
     if (!pet) co_return;
-    const engine::Template* effect =
-        dragonCollectEffect.empty() ? nullptr : engine::Resources::LoadTemplate(dragonCollectEffect);
-    if (effect)
-        engine::Object::Instantiate(effect, pet->transform()->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    engine::Resources::InstantiateTemplate(dragonCollectEffect, pet->transform()->position());
     engine::Object::Destroy(pet.Get());
 }

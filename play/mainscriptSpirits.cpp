@@ -22,13 +22,6 @@ constexpr float kHitEffectSeconds = 2.0f;
 constexpr float kSpiritFlightSeconds = 0.6f;
 constexpr int kBlastRadius = 1;
 
-engine::GameObject* Spawn(const std::string& path, const glm::vec3& position,
-                          const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
-    if (path.empty()) return nullptr;
-    const engine::Template* effect = engine::Resources::LoadTemplate(path);
-    return effect ? engine::Object::Instantiate(effect, position, rotation) : nullptr;
-}
-
 }  // namespace
 
 void mainscript::SpiriteEffectPub(Ball* ball, std::function<void()> callback) {
@@ -42,7 +35,8 @@ void mainscript::SpiriteEffectPub(Ball* ball, std::function<void()> callback) {
     const glm::quat turn = ball->transform()->rotation();
     const std::string spirit = ball->itemKind() ? ball->itemKind()->onDestroyEffect : std::string();
     for (float offset : kSpiritOffsets) {
-        if (engine::GameObject* made = Spawn(spirit, at + glm::vec3(offset, 0.0f, 0.0f), turn)) {
+        if (engine::GameObject* made =
+                engine::Resources::InstantiateTemplate(spirit, at + glm::vec3(offset, 0.0f, 0.0f), turn)) {
             spirites.emplace_back(made);
         } else {
             engine::LogWarning(ToString() + ": no spirit template \"" + spirit + "\"; no spirit is released");
@@ -50,7 +44,7 @@ void mainscript::SpiriteEffectPub(Ball* ball, std::function<void()> callback) {
         }
     }
     ball->destroy(false);
-    if (engine::GameObject* hit = Spawn(spiriteHitEffect, at))
+    if (engine::GameObject* hit = engine::Resources::InstantiateTemplate(spiriteHitEffect, at))
         engine::Object::Destroy(hit, kHitEffectSeconds);
     if (callback) callback();
 }
@@ -81,7 +75,7 @@ engine::Routine mainscript::SpiriteFlight(engine::Ref<engine::GameObject> spirit
     --flight->flying;
     if (Ball* bubble = target.Get()) {
         const glm::vec3 at = bubble->transform()->position();
-        Spawn(spiriteExplosion, glm::vec3(at.x, at.y, 0.0f));
+        engine::Resources::InstantiateTemplate(spiriteExplosion, glm::vec3(at.x, at.y, 0.0f));
         flight->struck = true;
         DestroyAround(bubble, kBlastRadius, {}, true);
     } else if (flight->flying == 0 && !flight->struck) {

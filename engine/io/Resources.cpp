@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/StaticState.h"
 
 #ifndef BUBBLES_SOURCE_ASSETS
@@ -37,7 +38,8 @@ fs::path ExecutableDir() {
 fs::path FindRoot() {
     const fs::path exe = ExecutableDir();
     std::error_code ec;
-    for (const fs::path& candidate : {exe / "assets", exe.parent_path() / "assets", fs::path(BUBBLES_SOURCE_ASSETS)}) {
+    for (const fs::path& candidate :
+         {exe / "assets", exe.parent_path() / "assets", fs::path(BUBBLES_SOURCE_ASSETS)}) {
         if (!candidate.empty() && fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec);
     }
     LogError("No asset folder found next to the executable or in the source tree; use --assets DIR");
@@ -57,7 +59,9 @@ const fs::path& Resources::Root() {
     return *g_root;
 }
 
-void Resources::Reset() { g_root.reset(); }
+void Resources::Reset() {
+    g_root.reset();
+}
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -105,6 +109,13 @@ Template* Resources::LoadTemplate(std::string_view path) {
         return nullptr;
     }
     return found->second.get();
+}
+
+GameObject* Resources::InstantiateTemplate(std::string_view path, const glm::vec3& position,
+                                           const glm::quat& rotation, Transform* parent) {
+    if (path.empty()) return nullptr;
+    const Template* original = LoadTemplate(path);
+    return original ? Object::Instantiate(original, position, rotation, parent) : nullptr;
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {

@@ -6,11 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/core/Template.h"
 
 namespace engine {
+class GameObject;
 class Sprite;
-}
+class Transform;
+}  // namespace engine
 
 namespace engine {
 
@@ -40,6 +45,11 @@ public:
     static Template* RegisterTemplate(std::string path, Template original);
     // The template registered at `path`; nullptr (and an error in the log) when there is none.
     static Template* LoadTemplate(std::string_view path);
+    // An object made from the template at `path` at `position` and `rotation`, under `parent` when
+    // given; nullptr when the path is empty (nothing set) or names no template (logged as above).
+    static GameObject* InstantiateTemplate(std::string_view path, const glm::vec3& position,
+                                           const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                           Transform* parent = nullptr);
 
     // The sprite at assets/Sprites/<path>.svg (or .png), drawn at the scale the screen needs; a missing
     // one logs once and gives a visible placeholder. (Defined by the render module.)
