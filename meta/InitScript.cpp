@@ -25,20 +25,21 @@ constexpr double kRewardWeekDays = 7.0;
 constexpr int kRewardLevels = 500;
 constexpr std::array<int32_t, 4> kLevelRewards = {5, 3, 2, 1};
 
-// The boost keys in the order they are stored, each with its count.
+// The boost kinds in the order their keys are stored, each with its key and count.
 struct BoostKey {
+    BoostType type;
     const char* key;
     int32_t* count;
 };
 const std::array<BoostKey, 8> kBoostKeys = {{
-    {"BoostAim", &InitScript::boostAim},
-    {"BoostColor", &InitScript::boostColor},
-    {"BoostMoves", &InitScript::boostMoves},
-    {"BoostSwitch", &InitScript::boostSwitch},
-    {"BoostGrow", &InitScript::boostGrow},
-    {"BoostLightning", &InitScript::boostLightning},
-    {"BoostMagic", &InitScript::boostMagic},
-    {"BoostFire", &InitScript::boostFire},
+    {BoostType::AimBoost, "BoostAim", &InitScript::boostAim},
+    {BoostType::ColorBallBoost, "BoostColor", &InitScript::boostColor},
+    {BoostType::ExtraMoves, "BoostMoves", &InitScript::boostMoves},
+    {BoostType::ExtraSwitchBallsBoost, "BoostSwitch", &InitScript::boostSwitch},
+    {BoostType::Grow, "BoostGrow", &InitScript::boostGrow},
+    {BoostType::Lightning, "BoostLightning", &InitScript::boostLightning},
+    {BoostType::Magic, "BoostMagic", &InitScript::boostMagic},
+    {BoostType::Fire, "BoostFire", &InitScript::boostFire},
 }};
 
 // The settings the store reads: the shared settings object, or the built-in values without one.
@@ -166,7 +167,8 @@ bool InitScript::IsUnlimitedLife() {
 }
 
 int32_t InitScript::UnlimitedLifeSeconds() {
-    const int64_t seconds = (UnlimitedLifeTime - engine::Clock::Now()).Ticks() / engine::TimeSpan::TicksPerSecond;
+    const int64_t seconds =
+        (UnlimitedLifeTime - engine::Clock::Now()).Ticks() / engine::TimeSpan::TicksPerSecond;
     return static_cast<int32_t>(std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
 }
@@ -227,17 +229,9 @@ void InitScript::SetGems(int32_t count) {
 // --- boosts ---
 
 int32_t* InitScript::BoostField(BoostType type) {
-    switch (type) {
-        case BoostType::ExtraSwitchBallsBoost: return &boostSwitch;
-        case BoostType::ColorBallBoost: return &boostColor;
-        case BoostType::AimBoost: return &boostAim;
-        case BoostType::ExtraMoves: return &boostMoves;
-        case BoostType::Grow: return &boostGrow;
-        case BoostType::Lightning: return &boostLightning;
-        case BoostType::Magic: return &boostMagic;
-        case BoostType::Fire: return &boostFire;
-    }
-    return nullptr;
+    const auto boost = std::find_if(kBoostKeys.begin(), kBoostKeys.end(),
+                                    [type](const BoostKey& entry) { return entry.type == type; });
+    return boost == kBoostKeys.end() ? nullptr : boost->count;
 }
 
 int32_t InitScript::BoostCount(BoostType type) {
