@@ -28,6 +28,7 @@
 #include "field/Square.h"
 #include "field/common/EventCenter.h"
 #include "field/creatorBall.h"
+#include "meta/InitScript.h"
 #include "play/DrawLine.h"
 #include "play/GameEvent.h"
 #include "play/mainscript.h"
@@ -174,7 +175,7 @@ void Ball::StartBall(glm::vec3 pointer, Ball* aimedBall, bool reflected, bool lo
     setTarget = true;
     startTime = engine::Time::time();
     dropTarget = transform()->position();
-    // The progress store's BoostActivated is cleared here once the progress store exists.
+    if (InitScript* store = InitScript::Instance.Get()) store->BoostActivated = false;
     if (controller) controller->newBall = gameObject();
     if (!rb) rb = GetComponent<engine::Rigidbody2D>();
     startPos = transform()->position();

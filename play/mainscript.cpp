@@ -12,7 +12,9 @@
 #include "field/Ball.h"
 #include "field/ItemKind.h"
 #include "field/LevelCounter.h"
+#include "field/PreLevelBoosts.h"
 #include "field/creatorBall.h"
+#include "meta/InitScript.h"
 #include "play/GameEvent.h"
 
 namespace {
@@ -20,6 +22,13 @@ namespace {
 constexpr int kAimSlots = 3;
 constexpr float kArrowsFirstWait = 30.0f;
 constexpr float kArrowsShown = 3.0f;
+
+// Each boost chosen before the level costs one of its kind as the level starts.
+void PayPreLevelBoosts() {
+    if (PreLevelBoosts::AimBoost) InitScript::SpendBoost(BoostType::AimBoost, 1);
+    if (PreLevelBoosts::ExtraMovesBoost) InitScript::SpendBoost(BoostType::ExtraMoves, 1);
+    if (PreLevelBoosts::ExtraSwitchBallsBoost) InitScript::SpendBoost(BoostType::ExtraSwitchBallsBoost, 1);
+}
 
 GameState Status() {
     GameEvent* holder = GameEvent::Instance.Get();
@@ -39,7 +48,7 @@ void mainscript::Awake() {
     BallOnLine.assign(kAimSlots, nullptr);
     touchTheBorder.assign(kAimSlots, false);
     ++LevelCounter::levelsCounted;
-    // The progress store (InitScript) is added to this object here when it has no instance yet.
+    if (!InitScript::Instance) gameObject()->AddComponent<InitScript>();
     currentLevel = engine::Prefs::GetInt("OpenLevel", 1);
     stage = 1;
     StopControl = false;
@@ -48,7 +57,7 @@ void mainscript::Awake() {
     if (engine::GameObject* creator = engine::GameObject::Find("Creator"))
         creatorBall = creator->GetComponent<::creatorBall>();
     StartRoutine(ShowArrows());
-    // The boosts chosen before the level are paid here through the progress store (InitScript.SpendBoost).
+    PayPreLevelBoosts();
     FindSceneParents();
 }
 

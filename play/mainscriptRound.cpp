@@ -14,6 +14,7 @@
 #include "field/ItemKind.h"
 #include "field/LevelData.h"
 #include "field/creatorBall.h"
+#include "meta/ProgressBarScript.h"
 #include "play/GameEvent.h"
 #include "play/mainscript.h"
 
@@ -68,7 +69,7 @@ void mainscript::Update() {
     deltaTime += (engine::Time::deltaTime() - deltaTime) * kDeltaSmoothing;
     if (auto* source = GetComponent<engine::AudioSource>()) source->volume = noSound ? 0.0f : 1.0f;
     if (!CheckClearFieldWin() && !CheckTargetWin()) CheckOutOfMoves(true);
-    // The progress bar (ProgressBarScript) shows ProgressFraction() here once the score bar exists.
+    if (ProgressBarScript* bar = ProgressBarScript::Instance.Get()) bar->UpdateDisplay(ProgressFraction());
     UpdateStars();
 }
 
