@@ -17,6 +17,7 @@
 #include "field/Square.h"
 #include "field/bouncer.h"
 #include "field/common/EventCenter.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -119,7 +120,7 @@ void EnegyBall::OnClickBall() {
     // The shoot hint is stopped here once it exists.
     ball->RecycleBall();
     OnDestroyBalls(ball->gameObject(), true);
-    // Sound: the registry's `recycle` clip plays here once the sound registry exists.
+    SoundBase::Play(&SoundBase::recycle);
 }
 
 void EnegyBall::CheckEnegyProgress() {
