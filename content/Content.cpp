@@ -4,6 +4,7 @@
 #include "content/GameScene.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
+#include "content/SoundBaseTemplate.h"
 #include "content/Templates.h"
 #include "content/TemplatesAreaEffects.h"
 #include "content/TemplatesPets.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     GameLayers::Register();
     GameSortingLayers::Register();
     LevelEditorBaseTemplate::Register();
+    SoundBaseTemplate::Register();
     Templates::Register();
     TemplatesPets::Register();
     TemplatesAreaEffects::Register();

@@ -11,6 +11,7 @@
 #include "field/PreLevelBoosts.h"
 #include "field/common/EventCenter.h"
 #include "play/PlayerAnimState.h"
+#include "play/SoundBase.h"
 
 #ifndef NDEBUG
 #include "engine/input/Input.h"
@@ -128,7 +129,7 @@ Routine GameEvent::LoseSequence() {
         co_return;
     }
     engine::LogError("你输了,  LevelData.LimitAmount = " + MovesLeftText());
-    // Sound registry: SoundBase::Instance->PlayOneShot(SoundBase::Instance->OutOfMoves).
+    SoundBase::Play(&SoundBase::OutOfMoves);
     const engine::Ref<GameObject> notice = CanvasChild("OutOfMoves");
     if (!notice) co_return;
     notice->SetActive(true);

@@ -9,3 +9,8 @@ if(TARGET test_tools AND TARGET levelinfo)
   target_compile_definitions(test_tools PRIVATE LEVELINFO_PROGRAM="$<TARGET_FILE:levelinfo>"
                                                 SHIPPED_ASSETS="${PROJECT_SOURCE_DIR}/assets")
 endif()
+# The sound generator must give exactly the shipped sound files, and no other sound file may lie beside them.
+if(TARGET soundgen)
+  add_test(NAME SoundGenerator.WritesExactlyTheShippedSounds
+           COMMAND soundgen --check --quiet --assets "${PROJECT_SOURCE_DIR}/assets")
+endif()
