@@ -24,10 +24,11 @@ void AnalyticsFile::Write(const AnalyticsReport& report) {
                                  {"time", engine::Clock::Now().ToString()},
                                  {"operation", report.operation},
                                  {"values", report.values}};
-    const std::string text = line.dump() + "\n";
+    const std::string text = (unfinishedLine_ ? "\n" : "") + line.dump() + "\n";
     RotateIfFull(text.size());
     if (Append(text)) {
         ++seq_;
+        unfinishedLine_ = false;
         return;
     }
     failed_ = true;
@@ -35,13 +36,18 @@ void AnalyticsFile::Write(const AnalyticsReport& report) {
                        "; the game goes on without them");
 }
 
-int64_t AnalyticsFile::LastSequence() const {
+// A last line cut short (the game stopped while writing it) is ended first, so that the next report
+// starts a line of its own.
+int64_t AnalyticsFile::LastSequence() {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path_, error)) return 0;
     std::ifstream in(path_, std::ios::binary);
-    if (!in) return 0;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
+    if (!in || size <= 0) return 0;
     in.seekg(std::max<std::streamoff>(0, size - kTailBytes));
     std::string tail((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    unfinishedLine_ = !tail.empty() && tail.back() != '\n';
     while (!tail.empty() && tail.back() == '\n') tail.pop_back();
     const nlohmann::json last = nlohmann::json::parse(tail.substr(tail.rfind('\n') + 1), nullptr, false);
     if (!last.is_object() || !last.contains("seq") || !last["seq"].is_number_integer()) return 0;

@@ -24,7 +24,7 @@ public:
 
 private:
     // The sequence number of the file's last line, 0 for none.
-    int64_t LastSequence() const;
+    int64_t LastSequence();
     void RotateIfFull(std::uintmax_t adding);
     bool Append(const std::string& line);
 
@@ -32,4 +32,5 @@ private:
     std::uintmax_t maxBytes_;
     int64_t seq_ = -1;
     bool failed_ = false;
+    bool unfinishedLine_ = false;
 };
