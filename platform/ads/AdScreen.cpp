@@ -91,14 +91,15 @@ GameObject* AdScreen::Open(AdFormat format, float closeAfterSeconds) {
     close->onClick.AddListener([format] { CloseWith(format, true); });
     close->gameObject()->SetActive(false);
     screen->closeButton = close->gameObject();
-    if (format == AdFormat::Rewarded) AddSkip(*cover, format);
+    if (format == AdFormat::Rewarded) screen->skipButton = AddSkip(*cover, format);
     screen->Update();
     return cover->gameObject();
 }
 
-void AdScreen::AddSkip(RectTransform& cover, AdFormat format) {
+GameObject* AdScreen::AddSkip(RectTransform& cover, AdFormat format) {
     engine::Button* skip = CaptionButton(cover, "Skip", ">>  Skip", {0.f, -300.f}, Color::FromBytes(150, 70, 70));
     skip->onClick.AddListener([format] { CloseWith(format, false); });
+    return skip->gameObject();
 }
 
 GameObject* AdScreen::OpenBanner() {
@@ -120,4 +121,5 @@ void AdScreen::Update() {
     const bool closable = left <= 0.0f;
     if (countdown) countdown->SetText(closable ? "" : "Close in " + std::to_string(static_cast<int>(std::ceil(left))));
     if (closeButton && closable != closeButton->activeSelf()) closeButton->SetActive(closable);
+    if (skipButton && closable == skipButton->activeSelf()) skipButton->SetActive(!closable);
 }

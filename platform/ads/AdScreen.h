@@ -12,7 +12,7 @@ class Text;
 
 // The offline ad network's full-screen placeholder: a cover over the whole game that takes every
 // pointer, the word "Advertisement", a countdown and then a close button; a rewarded video also offers
-// "Skip" from the start. Closing tells the offline layer how the advertisement ended and removes the
+// "Skip" until the close button comes. Closing tells the offline layer how the advertisement ended and removes the
 // placeholder. The banner is a strip along the bottom with no buttons.
 class AdScreen : public engine::Behaviour {
 public:
@@ -25,6 +25,7 @@ public:
     static engine::GameObject* OpenBanner();
 
     engine::Ref<engine::GameObject> closeButton;
+    engine::Ref<engine::GameObject> skipButton;
     engine::Ref<engine::Text> countdown;
 
 protected:
@@ -32,7 +33,7 @@ protected:
 
 private:
     static engine::RectTransform* Cover(const char* name);
-    static void AddSkip(engine::RectTransform& cover, AdFormat format);
+    static engine::GameObject* AddSkip(engine::RectTransform& cover, AdFormat format);
 
     float closeAfter_ = 0.0f;
     float elapsed_ = 0.0f;

@@ -109,7 +109,7 @@ TEST_F(OfflineAdLayerTest, AShowWithNothingReadyShowsNothing) {
 }
 
 // In a window the placeholder covers the game until it is closed: a rewarded video can be skipped at
-// once and closed, as watched, after its few seconds.
+// first, and closed, as watched, after its few seconds.
 TEST_F(OfflineAdLayerTest, TheWindowPlaceholderClosesThroughItsButtons) {
     engine::Application::SetHeadless(false);
     LoadBoth();
@@ -119,6 +119,7 @@ TEST_F(OfflineAdLayerTest, TheWindowPlaceholderClosesThroughItsButtons) {
     EXPECT_FALSE(ButtonOf("Close")->gameObject()->activeSelf());
     StepSeconds(2.05f);
     EXPECT_TRUE(ButtonOf("Close")->gameObject()->activeSelf());
+    EXPECT_FALSE(ButtonOf("Skip")->gameObject()->activeSelf());
     EXPECT_TRUE(outcomes.empty());
     ButtonOf("Close")->onClick.Invoke();
     StepFrames(1);
