@@ -25,6 +25,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/render/FrameCapture.h"
+#include "platform/ads/OfflineAdLayer.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct CommandLine {
     std::string screenshot;
     std::string size = "540x960";
     std::optional<int> level;
+    std::string ads = "ready";
 };
 
 // "WxH" with both sides between 16 and 8192 pixels.
@@ -89,6 +91,7 @@ int RunGame(const CommandLine& options) {
     InstallEngineSystems();
     if (!options.assets.empty()) Resources::SetRoot(options.assets);
     if (options.seed) Random::InitState(*options.seed);
+    OfflineAdLayer::Configure({.script = ParseAdScript(options.ads).value_or(AdScript::Ready)});
     Prefs::Open(Application::persistentDataPath());
     if (!options.headless) AudioOutput::OpenDevice();  // no device: the game runs silent, with one warning
     content::RegisterContent();
@@ -149,6 +152,10 @@ int main(int argc, char** argv) {
             return ParseSize(text, width, height) ? std::string() : std::string("expected WxH, e.g. 540x960");
         });
     cli.add_option("--level", options.level, "Play this level (from 1)")->check(CLI::PositiveNumber);
+    cli.add_option("--ads", options.ads,
+                   "How the offline ad network behaves: ready, none (nothing loads), fail (loads fail), "
+                   "skip (rewarded videos are skipped), duplicate (a watched video reports twice)")
+        ->check(CLI::IsMember({"ready", "none", "fail", "skip", "duplicate"}));
     cli.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     cli.add_flag("--version", options.version, "Print the version and exit");
     try {

@@ -27,6 +27,9 @@
 #include "play/GameEvent.h"
 #include "play/SoundBase.h"
 #include "play/mainscript.h"
+#include "services/AdMobManager.h"
+#include "services/AdsEvents.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 
@@ -74,6 +77,17 @@ void EnsureSoundRegistry() {
         registry->SetName("SoundBase");
 }
 
+// The advertising and analytics services live from the first scene on; the play scene makes them when
+// it starts without them.
+void EnsureServices() {
+    if (!AnalyticsManager::instance) GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    if (!AdMobManager::instance) {
+        GameObject* ads = GameObject::Create("AdMobManager");
+        ads->AddComponent<AdMobManager>();
+        ads->AddComponent<AdsEvents>();
+    }
+}
+
 }  // namespace
 
 void GameScene::Register() {
@@ -83,6 +97,7 @@ void GameScene::Register() {
 void GameScene::Build() {
     EnsureSettings();
     EnsureSoundRegistry();
+    EnsureServices();
     // The field controller comes first, so that it starts before the field builder: the builder's
     // start may already move the status on from the controller's first one.
     auto* controller = BuildCamera()->AddComponent<mainscript>();

@@ -142,11 +142,13 @@ PlayReport AutoPlayer::Play() {
     return report;
 }
 
-// Boots the engine as the game does for `--level`, with the player's data in a folder of its own.
+// Boots the engine as the game does for `--level`; the play scene brings the advertising and
+// analytics services with it.
 void AutoPlayer::Boot() {
     using namespace engine;
-    dataDir_ = FreshDataDir(options_.level);
-    std::filesystem::create_directories(dataDir_);
+    dataDir_ = options_.dataDir.empty() ? FreshDataDir(options_.level) : options_.dataDir;
+    std::error_code unusable;  // the store then keeps its values in memory, with a warning
+    std::filesystem::create_directories(dataDir_, unusable);
     Engine::Boot();
     InstallEngineSystems();
     Application::SetHeadless(true);
@@ -163,6 +165,7 @@ void AutoPlayer::Boot() {
 void AutoPlayer::Shutdown() {
     engine::Engine::Shutdown();
     engine::Prefs::Close();
+    if (!options_.dataDir.empty()) return;
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
 }

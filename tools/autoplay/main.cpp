@@ -1,8 +1,8 @@
 // Plays levels headless the way a player does, through injected pointer input, and prints one JSON
 // line per level.
 //
-//     autoplay --level N [--seed S] [--max-shots K] [--assets DIR]
-//     autoplay --all [--seed S] [--max-shots K] [--assets DIR]
+//     autoplay --level N [--seed S] [--max-shots K] [--assets DIR] [--data-dir DIR]
+//     autoplay --all [--seed S] [--max-shots K] [--assets DIR] [--data-dir DIR]
 //
 // --all plays every shipped level from 1 up. With --max-shots the play of a level ends once the round
 // of its last shot is over, "stuck" unless that brought a result. The same level and seed always give the
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     int maxShots = -1;
     std::string assets;
+    std::string dataDir;
     CLI::Option* levelOption =
         app.add_option("--level", level, "the level to play (from 1)")->check(CLI::PositiveNumber);
     CLI::Option* allOption = app.add_flag("--all", all, "play every shipped level");
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
                    "fire at most this many shots per level; the play ends when their last round is over")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--assets", assets, "asset folder of the game")->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", dataDir,
+                   "keep the player's data (the store, analytics.jsonl) in this folder; default: a throw-away one");
     CLI11_PARSE(app, argc, argv);
     if (!all && level == 0) {
         std::cerr << "autoplay: give --level N or --all\n" << app.help();
@@ -55,7 +58,7 @@ int main(int argc, char** argv) {
     engine::logging::SetConsoleLevel(engine::LogLevel::Error);
     const std::vector<int> levels = all ? ShippedLevels(assets) : std::vector<int>{level};
     for (int played : levels) {
-        AutoPlayer player({.level = played, .seed = seed, .maxShots = maxShots, .assets = assets});
+        AutoPlayer player({.level = played, .seed = seed, .maxShots = maxShots, .assets = assets, .dataDir = dataDir});
         std::cout << player.Play().ToJsonLine() << std::endl;
     }
     return 0;
