@@ -131,7 +131,7 @@ Routine GameEvent::LoseSequence() {
         co_await WaitSeconds(0.1f);
         co_return;
     }
-    engine::LogError("你输了,  LevelData.LimitAmount = " + MovesLeftText());
+    engine::LogPlay(engine::LogLevel::Error, "你输了,  LevelData.LimitAmount = " + MovesLeftText());
     SoundBase::Play(&SoundBase::OutOfMoves);
     const engine::Ref<GameObject> notice = CanvasChild("OutOfMoves");
     if (!notice) co_return;

@@ -1,5 +1,5 @@
 # The level tools, run as programs: the generator must give exactly the shipped level files, and the
-# level viewer is driven through its command line.
+# level viewer and the autoplayer are driven through their command lines.
 if(TARGET levelgen)
   add_test(NAME LevelGenerator.WritesExactlyTheShippedLevels
            COMMAND levelgen --check --quiet --assets "${PROJECT_SOURCE_DIR}/assets")
@@ -13,4 +13,8 @@ endif()
 if(TARGET soundgen)
   add_test(NAME SoundGenerator.WritesExactlyTheShippedSounds
            COMMAND soundgen --check --quiet --assets "${PROJECT_SOURCE_DIR}/assets")
+endif()
+if(TARGET test_tools AND TARGET autoplay)
+  add_dependencies(test_tools autoplay)
+  target_compile_definitions(test_tools PRIVATE AUTOPLAY_PROGRAM="$<TARGET_FILE:autoplay>")
 endif()

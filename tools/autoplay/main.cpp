@@ -49,7 +49,12 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "asset folder of the game")->check(CLI::ExistingDirectory);
     app.add_option("--data-dir", dataDir,
                    "keep the player's data (the store, analytics.jsonl) in this folder; default: a throw-away one");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);  // prints the help, or the error and a hint
+        return code == 0 ? 0 : 2;      // a usage error exits with 2
+    }
     if (!all && level == 0) {
         std::cerr << "autoplay: give --level N or --all\n" << app.help();
         return 2;
