@@ -76,6 +76,11 @@ void Ball::AfterStopBall() {
         // Sound: the registry plays `stone` when the aimed bubble is a stone, else `ballStop` when
         // nothing was destroyed (`anyDestroy` clear).
     }
+    FinishShot();
+}
+
+void Ball::FinishShot() {
+    mainscript* controller = mainscript::Instance();
     if (controller && num >= 0 && static_cast<size_t>(num) < controller->BallOnLine.size())
         controller->BallOnLine[static_cast<size_t>(num)] = nullptr;
     newBall = false;
