@@ -79,6 +79,11 @@ void Ball::AfterStopBall() {
         else if (!anyDestroy)
             SoundBase::Play(&SoundBase::ballStop);
     }
+    FinishShot();
+}
+
+void Ball::FinishShot() {
+    mainscript* controller = mainscript::Instance();
     if (controller && num >= 0 && static_cast<size_t>(num) < controller->BallOnLine.size())
         controller->BallOnLine[static_cast<size_t>(num)] = nullptr;
     newBall = false;
