@@ -11,6 +11,7 @@
 
 #include "content/Content.h"
 #include "content/GameScene.h"
+#include "content/StartScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/app/HeadlessBackend.h"
@@ -96,6 +97,8 @@ int RunGame(const CommandLine& options) {
         // The play scene reads the level to play from the store, as it does when the map opens it.
         Prefs::SetInt("OpenLevel", *options.level);
         SceneManager::LoadScene(GameScene::kName);
+    } else {
+        SceneManager::LoadScene(StartScene::kName);
     }
 
     if (!options.screenshot.empty()) {

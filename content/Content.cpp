@@ -4,6 +4,8 @@
 #include "content/GameScene.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
+#include "content/MapSceneBuilder.h"
+#include "content/StartScene.h"
 #include "content/Templates.h"
 #include "content/TemplatesAreaEffects.h"
 #include "content/TemplatesPets.h"
@@ -18,6 +20,8 @@ void RegisterContent() {
     TemplatesPets::Register();
     TemplatesAreaEffects::Register();
     GameScene::Register();
+    MapSceneBuilder::Register();
+    StartScene::Register();
 }
 
 }  // namespace content

@@ -1,0 +1,25 @@
+#include "tools/autoplay/HeadlessGame.h"
+
+#include "content/Content.h"
+#include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
+
+void BootHeadlessGame(const std::filesystem::path& dataDir, const std::filesystem::path& assets, unsigned seed,
+                      int screenWidth, int screenHeight) {
+    using namespace engine;
+    std::filesystem::create_directories(dataDir);
+    Engine::Boot();
+    InstallEngineSystems();
+    Application::SetHeadless(true);
+    Application::SetPersistentDataPath(dataDir);
+    if (!assets.empty()) Resources::SetRoot(assets);
+    Random::InitState(seed);
+    Prefs::Open(dataDir);
+    Screen::SetSize(screenWidth, screenHeight);
+    content::RegisterContent();
+}
