@@ -13,6 +13,7 @@
 
 #include "content/Content.h"
 #include "content/GameScene.h"
+#include "content/StartScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/app/HeadlessBackend.h"
@@ -155,6 +156,8 @@ int RunGame(const CommandLine& options) {
         // The play scene reads the level to play from the store, as it does when the map opens it.
         Prefs::SetInt("OpenLevel", *WholeNumber(*options.level));
         SceneManager::LoadScene(GameScene::kName);
+    } else {
+        SceneManager::LoadScene(StartScene::kName);
     }
 
     if (!options.screenshot.empty()) {

@@ -4,6 +4,8 @@
 #include "content/GameScene.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
+#include "content/MapSceneBuilder.h"
+#include "content/StartScene.h"
 #include "content/SoundBaseTemplate.h"
 #include "content/Templates.h"
 #include "content/TemplatesAreaEffects.h"
@@ -20,6 +22,8 @@ void RegisterContent() {
     TemplatesPets::Register();
     TemplatesAreaEffects::Register();
     GameScene::Register();
+    MapSceneBuilder::Register();
+    StartScene::Register();
 }
 
 }  // namespace content
