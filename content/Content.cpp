@@ -5,6 +5,7 @@
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/MapSceneBuilder.h"
+#include "content/ServicesTemplate.h"
 #include "content/StartScene.h"
 #include "content/SoundBaseTemplate.h"
 #include "content/Templates.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     GameScene::Register();
     MapSceneBuilder::Register();
     StartScene::Register();
+    ServicesTemplate::Register();
 }
 
 }  // namespace content

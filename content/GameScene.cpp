@@ -8,6 +8,7 @@
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/SoundBaseTemplate.h"
+#include "content/ServicesTemplate.h"
 #include "content/SpriteBuilder.h"
 #include "content/Templates.h"
 #include "content/TemplatesAreaEffects.h"
@@ -27,9 +28,6 @@
 #include "play/GameEvent.h"
 #include "play/SoundBase.h"
 #include "play/mainscript.h"
-#include "services/AdMobManager.h"
-#include "services/AdsEvents.h"
-#include "services/AnalyticsManager.h"
 
 namespace {
 
@@ -77,17 +75,6 @@ void EnsureSoundRegistry() {
         registry->SetName("SoundBase");
 }
 
-// The advertising and analytics services live from the first scene on; the play scene makes them when
-// it starts without them.
-void EnsureServices() {
-    if (!AnalyticsManager::instance) GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
-    if (!AdMobManager::instance) {
-        GameObject* ads = GameObject::Create("AdMobManager");
-        ads->AddComponent<AdMobManager>();
-        ads->AddComponent<AdsEvents>();
-    }
-}
-
 }  // namespace
 
 void GameScene::Register() {
@@ -97,7 +84,7 @@ void GameScene::Register() {
 void GameScene::Build() {
     EnsureSettings();
     EnsureSoundRegistry();
-    EnsureServices();
+    ServicesTemplate::Ensure();
     // The field controller comes first, so that it starts before the field builder: the builder's
     // start may already move the status on from the controller's first one.
     auto* controller = BuildCamera()->AddComponent<mainscript>();
