@@ -31,6 +31,7 @@
 #include "meta/InitScript.h"
 #include "play/DrawLine.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -162,7 +163,7 @@ void Ball::StartBall(glm::vec3 pointer, Ball* aimedBall, bool reflected, bool lo
     if (EnegyBall* meter = EnegyBall::instance.Get(); meter && powerUp_ == PowerUpKind::EnegyBomb)
         meter->Shoot();
     launched = true;
-    // Sound: the registry's `swish` entry 0 plays here once the sound registry exists.
+    SoundBase::Play(&SoundBase::swish, 0);
     const glm::vec3 offset = aim - transform()->position();
     mTouchOffsetX = offset.x;
     mTouchOffsetY = offset.y;
@@ -313,7 +314,7 @@ void Ball::TouchAsShot(engine::GameObject& other) {
     if (touched && touched->enabled()) return;
     mainscript* controller = mainscript::Instance();
     if (other.CompareTag("black_hole") && Status() == GameState::Playing) {
-        // Sound: the registry's `black_hole` clip plays here once the sound registry exists.
+        SoundBase::Play(&SoundBase::black_hole);
         DestroySingle(*gameObject(), kSwallow);
         return;
     }

@@ -18,6 +18,7 @@
 #include "field/bouncer.h"
 #include "field/common/EventCenter.h"
 #include "meta/InitScript.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -121,7 +122,7 @@ void EnegyBall::OnClickBall() {
     // The shoot hint is stopped here once it exists.
     ball->RecycleBall();
     OnDestroyBalls(ball->gameObject(), true);
-    // Sound: the registry's `recycle` clip plays here once the sound registry exists.
+    SoundBase::Play(&SoundBase::recycle);
 }
 
 void EnegyBall::CheckEnegyProgress() {

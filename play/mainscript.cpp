@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -16,12 +18,15 @@
 #include "field/creatorBall.h"
 #include "meta/InitScript.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 
 namespace {
 
 constexpr int kAimSlots = 3;
 constexpr float kArrowsFirstWait = 30.0f;
 constexpr float kArrowsShown = 3.0f;
+constexpr float kSoundOnDb = 1.0f;
+constexpr float kSoundOffDb = -80.0f;
 
 // Each boost chosen before the level costs one of its kind as the level starts.
 void PayPreLevelBoosts() {
@@ -33,6 +38,16 @@ void PayPreLevelBoosts() {
 GameState Status() {
     GameEvent* holder = GameEvent::Instance.Get();
     return holder ? holder->GameStatus() : GameState::Loading;
+}
+
+// The sound registry follows the stored "Sound" switch: its source's volume is the switch, its mixer's
+// "soundVolume" 1 dB when on and -80 dB (silent) when off.
+void ApplySoundSetting() {
+    SoundBase* sound = SoundBase::Instance.Get();
+    if (!sound) return;
+    const int on = engine::Prefs::GetInt("Sound");
+    if (engine::AudioSource* source = sound->audioSource.Get()) source->volume = static_cast<float>(on);
+    if (sound->mixer) sound->mixer->SetFloat("soundVolume", on != 0 ? kSoundOnDb : kSoundOffDb);
 }
 
 }  // namespace
@@ -53,7 +68,7 @@ void mainscript::Awake() {
     stage = 1;
     StopControl = false;
     animTable.clear();
-    // Sound: the sound registry's source takes the stored "Sound" volume and the mixer's "soundVolume".
+    ApplySoundSetting();
     if (engine::GameObject* creator = engine::GameObject::Find("Creator"))
         creatorBall = creator->GetComponent<::creatorBall>();
     StartRoutine(ShowArrows());

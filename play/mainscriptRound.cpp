@@ -16,6 +16,7 @@
 #include "field/creatorBall.h"
 #include "meta/ProgressBarScript.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -124,7 +125,7 @@ void mainscript::UpdateStars() {
         stars = std::max(stars, reached);
         engine::GameObject* mark = starsObject[static_cast<size_t>(reached - 1)].Get();
         if (mark && !mark->activeSelf()) {
-            // Sound registry: the `getStar` clip plays here.
+            SoundBase::Play(&SoundBase::getStar);
             mark->SetActive(true);
         }
     }
