@@ -21,6 +21,24 @@ bool DrawsBefore(const auto& x, const auto& y) {
            std::tie(y.key.layer, y.key.order, x.key.distance, y.sequence);
 }
 
+// 64-bit FNV-1a, fed a value at a time.
+class Hash {
+public:
+    template <typename T>
+    void Add(const T& value) {
+        AddBytes(&value, sizeof value);
+    }
+    void AddBytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            value_ = (value_ ^ bytes[i]) * 0x100000001b3ull;
+    }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325ull;
+};
+
 }  // namespace
 
 void DrawList::Begin(const OrthographicView& view) {
@@ -78,6 +96,30 @@ bool DrawList::OffScreen(std::uint32_t firstVertex) const {
     }
     return maxX < 0.f || maxY < 0.f || minX > static_cast<float>(view_.pixelWidth()) ||
            minY > static_cast<float>(view_.pixelHeight());
+}
+
+std::uint64_t DrawList::Fingerprint() const {
+    Hash hash;
+    hash.Add(view_.pixelWidth());
+    hash.Add(view_.pixelHeight());
+    for (const Item& item : items_) {
+        hash.Add(item.key.layer);
+        hash.Add(item.key.order);
+        hash.Add(item.key.distance);
+        hash.Add(item.texture);
+        hash.Add(item.texture ? item.texture->revision() : 0u);
+        hash.Add(item.vertexCount);
+        hash.Add(item.indexCount);
+    }
+    for (const SDL_Vertex& vertex : vertices_) {
+        hash.Add(vertex.position.x);
+        hash.Add(vertex.position.y);
+        hash.Add(vertex.color);
+        hash.Add(vertex.tex_coord.x);
+        hash.Add(vertex.tex_coord.y);
+    }
+    hash.AddBytes(indices_.data(), indices_.size() * sizeof(int));
+    return hash.value();
 }
 
 void DrawList::SortItems() {
