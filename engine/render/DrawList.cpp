@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "engine/render/GpuTextureCache.h"
@@ -21,7 +22,8 @@ bool DrawsBefore(const auto& x, const auto& y) {
            std::tie(y.key.layer, y.key.order, x.key.distance, y.sequence);
 }
 
-// 64-bit FNV-1a, fed a value at a time.
+// FNV-1a over 64-bit words. Each step is a bijection of the running value, so two frames of the same
+// length that differ in a single word always have different fingerprints.
 class Hash {
 public:
     template <typename T>
@@ -30,12 +32,20 @@ public:
     }
     void AddBytes(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i)
-            value_ = (value_ ^ bytes[i]) * 0x100000001b3ull;
+        for (; size >= sizeof(std::uint64_t); size -= sizeof(std::uint64_t), bytes += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes, sizeof word);
+            Mix(word);
+        }
+        std::uint64_t rest = std::uint64_t{size} << 56;
+        if (size > 0) std::memcpy(&rest, bytes, size);
+        Mix(rest);
     }
     std::uint64_t value() const { return value_; }
 
 private:
+    void Mix(std::uint64_t word) { value_ = (value_ ^ word) * 0x100000001b3ull; }
+
     std::uint64_t value_ = 0xcbf29ce484222325ull;
 };
 
@@ -111,13 +121,9 @@ std::uint64_t DrawList::Fingerprint() const {
         hash.Add(item.vertexCount);
         hash.Add(item.indexCount);
     }
-    for (const SDL_Vertex& vertex : vertices_) {
-        hash.Add(vertex.position.x);
-        hash.Add(vertex.position.y);
-        hash.Add(vertex.color);
-        hash.Add(vertex.tex_coord.x);
-        hash.Add(vertex.tex_coord.y);
-    }
+    static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color),
+                  "vertices have no padding");
+    hash.AddBytes(vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
     hash.AddBytes(indices_.data(), indices_.size() * sizeof(int));
     return hash.value();
 }
