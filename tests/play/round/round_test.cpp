@@ -129,17 +129,7 @@ TEST_F(RoundTest, TheProgressIsTheShareOfTheThirdStarAndZeroWithoutOne) {
     EXPECT_EQ(controller->ProgressFraction(), 0.0f);
 }
 
-// A real shot, aimed and released with the finger, straight up into the field.
-class ShotRoundTest : public RoundTest {
-protected:
-    void Shoot() {
-        const glm::vec2 screen = ToScreen({0.1f, 0.5f, 0.f});
-        PointerDown(screen);
-        StepFrames(1);
-        PointerUp(screen);
-        StepFrames(1);
-    }
-};
+using ShotRoundTest = RoundTest;
 
 TEST_F(ShotRoundTest, AShotsRoundEndsWithPlayBackAndTheNextBubbleReady) {
     Play(Level(kTop, kTargets, 10, kBlueRed));
