@@ -112,13 +112,11 @@ TEST_F(RoundTest, StarsAtTheirThresholdsEqualScoresIncludedAndNeverLost) {
     }
 }
 
-TEST_F(RoundTest, AStarTheLevelGivesNoScoreForIsNeverReached) {
-    Play(Level(kTop, kTargets, 10, kBlueRed));
-    LevelData::star2 = 0;
-    LevelData::star3 = 0;
-    mainscript::Score(150);
-    StepFrames(1);
-    EXPECT_EQ(controller->stars, 1);
+TEST_F(RoundTest, StarsOfZeroAreReachedFromTheStart) {
+    Play(Level(kTop, kTargets, 10, kBlueRed, "STARS 0/0/0\n"));
+    EXPECT_EQ(mainscript::Score(), 0);
+    EXPECT_EQ(controller->stars, 3);
+    EXPECT_EQ(controller->ProgressFraction(), 0.0f);
 }
 
 TEST_F(RoundTest, TheProgressIsTheShareOfTheThirdStarAndZeroWithoutOne) {

@@ -38,6 +38,10 @@ protected:
         StepFrames(1);  // the controller starts the level
         mainscript::currentLevel = 12;
         LevelData::LimitAmount(0);
+        // Thresholds above every score here, so that the stars are the ones each test sets.
+        LevelData::star1 = 10000;
+        LevelData::star2 = 20000;
+        LevelData::star3 = 30000;
         holder->GameStatus(GameState::Playing);
         journal.clear();
         GameEvent::OnStatus.Add(Listener("screen"));
