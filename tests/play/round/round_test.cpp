@@ -14,6 +14,8 @@ constexpr int kTop = 0, kRescuePets = 2;
 constexpr int kTargets = 0, kClearField = 1;
 
 class RoundTest : public RoundScene {};
+// Rounds that start with a real shot.
+using ShotRoundTest = RoundTest;
 
 TEST_F(RoundTest, PlayStartsAFrameAfterTheBannerWithTheLauncherLoaded) {
     std::vector<GameState> seen;
@@ -80,6 +82,20 @@ TEST_F(RoundTest, AWonLevelWithMovesLeftSendsUpItsLauncherBubblesAndReachesItsRe
     EXPECT_EQ(engine::Prefs::GetInt("Level.001.StarsCount"), controller->stars);
 }
 
+// The last move bursts the two blue bubbles and leaves four: the level is won, the four drop into the
+// pot for their score, and what the win stores is what the player ends with.
+TEST_F(ShotRoundTest, ASmallFieldWonOnItsLastMoveStoresItsFinalScoreAndStars) {
+    Play(Level(kTop, kClearField, 1, "3 3 3 3 1 1\n", "RANDOMCOLOR 1\nSTARS 100/150/300\n"));
+    Shoot();
+    ASSERT_TRUE(StepUntil([] { return mainscript::CurrentStatus() == GameState::WinMenu; }, 20.0f));
+    StepSeconds(3.0f);
+    EXPECT_EQ(mainscript::Score(), 160) << "10 + 20 + 30 for the group, 10 + 20 + 30 + 40 in the pot";
+    EXPECT_EQ(controller->stars, 2);
+    EXPECT_EQ(engine::Prefs::GetInt("Score1"), mainscript::Score());
+    EXPECT_EQ(engine::Prefs::GetInt("Level.001.StarsCount"), controller->stars);
+    EXPECT_EQ(engine::Prefs::GetInt("CurrentLevel"), 1);
+}
+
 TEST_F(RoundTest, AClearFieldLevelIsWonWithFiveBubblesLeftNotCountingFallingOnes) {
     Play(Level(kTop, kClearField, 10, "1 3 1 3 1 3\n"));
     engine::Transform* field = engine::GameObject::Find("-Meshes/-Ball")->transform();
@@ -126,8 +142,6 @@ TEST_F(RoundTest, TheProgressIsTheShareOfTheThirdStarAndZeroWithoutOne) {
     LevelData::star3 = 0;
     EXPECT_EQ(controller->ProgressFraction(), 0.0f);
 }
-
-using ShotRoundTest = RoundTest;
 
 TEST_F(ShotRoundTest, AShotsRoundEndsWithPlayBackAndTheNextBubbleReady) {
     Play(Level(kTop, kTargets, 10, kBlueRed));
