@@ -60,10 +60,6 @@ void OfflineAdLayer::Close(AdFormat format, bool watched) {
     Queue(format, watched);
 }
 
-bool OfflineAdLayer::showing() const {
-    return static_cast<bool>(screen_);
-}
-
 void OfflineAdLayer::Queue(AdFormat format, bool completed) {
     const int frame = engine::Time::frameCount();
     pending_.push_back({format, completed, frame});
@@ -118,7 +114,7 @@ AdPlacement OfflineAdLayer::PlacementOf(AdFormat format) const {
     switch (format) {
         case AdFormat::Interstitial: return {format, units_.interstitial};
         case AdFormat::Rewarded: return {format, units_.rewarded};
-        case AdFormat::Banner: return {format, units_.banner};
+        case AdFormat::Banner: break;
     }
     return {format, {}};
 }

@@ -38,8 +38,6 @@ public:
 
     // The placeholder's buttons: the advertisement closes, watched to the end or skipped.
     void Close(AdFormat format, bool watched);
-    // Whether a placeholder is on the screen.
-    bool showing() const;
 
     void OnAnimate() override;
 

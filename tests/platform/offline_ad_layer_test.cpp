@@ -39,7 +39,7 @@ protected:
 
     // Both kinds ready: initialised, a rewarded video asked for, their loads done.
     void LoadBoth() {
-        layer().Initialise({.interstitial = "inter", .rewarded = "", .banner = ""});
+        layer().Initialise({.interstitial = "inter", .rewarded = ""});
         layer().LoadRewarded();
         StepSeconds(kLoad + 0.05f);
     }
