@@ -36,7 +36,8 @@ public:
     void LoadRewarded() override;
     void ShowBanner() override;
 
-    // The placeholder's buttons: the advertisement closes, watched to the end or skipped.
+    // The placeholder's buttons: the advertisement closes, watched to the end or skipped. Only the
+    // placeholder on the screen closes, once.
     void Close(AdFormat format, bool watched);
 
     void OnAnimate() override;
