@@ -7,12 +7,14 @@
 #include "content/GameSceneEnergy.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
+#include "content/SoundBaseTemplate.h"
 #include "content/SpriteBuilder.h"
 #include "content/Templates.h"
 #include "content/TemplatesAreaEffects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
@@ -23,6 +25,7 @@
 #include "field/Square.h"
 #include "field/creatorBall.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 #include "services/AdMobManager.h"
 #include "services/AdsEvents.h"
@@ -67,6 +70,13 @@ void EnsureSettings() {
     if (LevelEditorBase::THIS == nullptr) LevelEditorBaseTemplate::Instantiate();
 }
 
+// So does the sound registry, made here too when no earlier scene has made it.
+void EnsureSoundRegistry() {
+    if (SoundBase::Instance) return;
+    if (GameObject* registry = engine::Resources::InstantiateTemplate(SoundBaseTemplate::kPath, glm::vec3(0.f)))
+        registry->SetName("SoundBase");
+}
+
 // The advertising and analytics services live from the first scene on; the play scene makes them when
 // it starts without them.
 void EnsureServices() {
@@ -86,6 +96,7 @@ void GameScene::Register() {
 
 void GameScene::Build() {
     EnsureSettings();
+    EnsureSoundRegistry();
     EnsureServices();
     // The field controller comes first, so that it starts before the field builder: the builder's
     // start may already move the status on from the controller's first one.

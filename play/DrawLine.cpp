@@ -289,7 +289,7 @@ Square* DrawLine::CellNextTo(mainscript& controller, const Ball& ball, glm::vec2
                         ? NearestSettleable(builder->GetSquaresAround(ball.square(), 1), point)
                         : nullptr;
     if (!found) {
-        engine::LogError("Could not found target ball");
+        engine::LogPlay(engine::LogLevel::Error, "Could not found target ball");
         return controller.targetPositionSquare.Get();
     }
     controller.targetPositionSquare = found;

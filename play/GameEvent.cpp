@@ -12,6 +12,7 @@
 #include "field/PreLevelBoosts.h"
 #include "field/common/EventCenter.h"
 #include "play/PlayerAnimState.h"
+#include "play/SoundBase.h"
 #include "services/AdMobManager.h"
 #include "services/AnalyticsManager.h"
 
@@ -130,8 +131,8 @@ Routine GameEvent::LoseSequence() {
         co_await WaitSeconds(0.1f);
         co_return;
     }
-    engine::LogError("你输了,  LevelData.LimitAmount = " + MovesLeftText());
-    // Sound registry: SoundBase::Instance->PlayOneShot(SoundBase::Instance->OutOfMoves).
+    engine::LogPlay(engine::LogLevel::Error, "你输了,  LevelData.LimitAmount = " + MovesLeftText());
+    SoundBase::Play(&SoundBase::OutOfMoves);
     const engine::Ref<GameObject> notice = CanvasChild("OutOfMoves");
     if (!notice) co_return;
     notice->SetActive(true);

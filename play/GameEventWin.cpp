@@ -13,6 +13,7 @@
 #include "field/LevelData.h"
 #include "field/Square.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 using engine::GameObject;
@@ -113,7 +114,7 @@ void GameEvent::PushOutLeftBubbles() {
 
 void GameEvent::StoreWinResult(mainscript& controller, GameObject& levelCleared) {
     GameStatus(GameState::WinBanner);
-    // Sound registry: SoundBase::Instance->PlayOneShot(SoundBase::Instance->aplauds).
+    SoundBase::Play(&SoundBase::aplauds);
     Prefs::SetInt("Won", 1);
 
     const int level = mainscript::currentLevel;
@@ -145,7 +146,7 @@ Routine GameEvent::WinSequence() {
     levelCleared->SetActive(true);
     PlayFirstChildParticles(levelCleared.Get());
     if (GameObject* music = GameObject::Find("Music")) music->SetActive(false);
-    // Sound registry: SoundBase::Instance->PlayOneShot(SoundBase::Instance->winSound).
+    SoundBase::Play(&SoundBase::winSound);
     co_await WaitSeconds(0.5f);
 
     GameObject* meshesBalls = FindRequired("-Meshes/-Ball");

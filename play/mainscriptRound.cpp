@@ -14,7 +14,9 @@
 #include "field/ItemKind.h"
 #include "field/LevelData.h"
 #include "field/creatorBall.h"
+#include "meta/ProgressBarScript.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -68,7 +70,7 @@ void mainscript::Update() {
     deltaTime += (engine::Time::deltaTime() - deltaTime) * kDeltaSmoothing;
     if (auto* source = GetComponent<engine::AudioSource>()) source->volume = noSound ? 0.0f : 1.0f;
     if (!CheckClearFieldWin() && !CheckTargetWin()) CheckOutOfMoves(true);
-    // The progress bar (ProgressBarScript) shows ProgressFraction() here once the score bar exists.
+    if (ProgressBarScript* bar = ProgressBarScript::Instance.Get()) bar->UpdateDisplay(ProgressFraction());
     UpdateStars();
 }
 
@@ -123,7 +125,7 @@ void mainscript::UpdateStars() {
         stars = std::max(stars, reached);
         engine::GameObject* mark = starsObject[static_cast<size_t>(reached - 1)].Get();
         if (mark && !mark->activeSelf()) {
-            // Sound registry: the `getStar` clip plays here.
+            SoundBase::Play(&SoundBase::getStar);
             mark->SetActive(true);
         }
     }

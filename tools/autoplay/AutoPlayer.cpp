@@ -10,19 +10,13 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
-#include "content/Content.h"
 #include "content/GameScene.h"
-#include "engine/app/Application.h"
-#include "engine/app/EngineSystems.h"
-#include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "field/Ball.h"
 #include "field/LevelData.h"
@@ -31,6 +25,7 @@
 #include "play/GameEvent.h"
 #include "play/mainscript.h"
 #include "tools/autoplay/AimPolicy.h"
+#include "tools/autoplay/HeadlessGame.h"
 
 namespace {
 
@@ -147,17 +142,7 @@ PlayReport AutoPlayer::Play() {
 void AutoPlayer::Boot() {
     using namespace engine;
     dataDir_ = options_.dataDir.empty() ? FreshDataDir(options_.level) : options_.dataDir;
-    std::error_code unusable;  // the store then keeps its values in memory, with a warning
-    std::filesystem::create_directories(dataDir_, unusable);
-    Engine::Boot();
-    InstallEngineSystems();
-    Application::SetHeadless(true);
-    Application::SetPersistentDataPath(dataDir_);
-    if (!options_.assets.empty()) Resources::SetRoot(options_.assets);
-    Random::InitState(options_.seed);
-    Prefs::Open(dataDir_);
-    Screen::SetSize(kScreenWidth, kScreenHeight);
-    content::RegisterContent();
+    BootHeadlessGame(dataDir_, options_.assets, options_.seed, kScreenWidth, kScreenHeight);
     Prefs::SetInt("OpenLevel", options_.level);
     SceneManager::LoadScene(GameScene::kName);
 }

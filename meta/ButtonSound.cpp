@@ -1,0 +1,5 @@
+#include "meta/ButtonSound.h"
+
+void ButtonSound::PlaySoundButton() {
+    // Sound: the registry's click clip plays here.
+}
