@@ -3,6 +3,7 @@
 #include "content/GameLayers.h"
 #include "content/GameScene.h"
 #include "content/GameSortingLayers.h"
+#include "content/InitTemplate.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/MapSceneBuilder.h"
 #include "content/StartScene.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
     GameSortingLayers::Register();
     LevelEditorBaseTemplate::Register();
     SoundBaseTemplate::Register();
+    InitTemplate::Register();
     Templates::Register();
     TemplatesPets::Register();
     TemplatesAreaEffects::Register();

@@ -27,9 +27,8 @@
 #include "play/GameEvent.h"
 #include "play/SoundBase.h"
 #include "play/mainscript.h"
+#include "meta/Init.h"
 #include "services/AdMobManager.h"
-#include "services/AdsEvents.h"
-#include "services/AnalyticsManager.h"
 
 namespace {
 
@@ -77,14 +76,13 @@ void EnsureSoundRegistry() {
         registry->SetName("SoundBase");
 }
 
-// The advertising and analytics services live from the first scene on; the play scene makes them when
-// it starts without them.
+// The outside services' managers live from the first scene on; the play scene makes them when it
+// starts without them, as when a level is opened straight from the command line.
 void EnsureServices() {
-    if (!AnalyticsManager::instance) GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
-    if (!AdMobManager::instance) {
-        GameObject* ads = GameObject::Create("AdMobManager");
-        ads->AddComponent<AdMobManager>();
-        ads->AddComponent<AdsEvents>();
+    if (AdMobManager::instance) return;
+    if (GameObject* services = engine::Resources::InstantiateTemplate(Init::kInitPath, glm::vec3(0.f))) {
+        services->SetName(Init::kInitPath);
+        engine::Object::DontDestroyOnLoad(services);
     }
 }
 

@@ -5,9 +5,7 @@
 #include "content/WidgetBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Resources.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -64,8 +62,6 @@ void BuildTitle(RectTransform* canvas) {
 
 void StartScene::Register() {
     engine::SceneManager::RegisterScene(kName, Build);
-    // The persistent object that carries the outside services' managers.
-    engine::Resources::RegisterTemplate(Init::kInitPath, engine::Template(Init::kInitPath, [](GameObject&) {}));
 }
 
 void StartScene::Build() {
