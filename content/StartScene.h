@@ -6,7 +6,7 @@ class StartScene {
 public:
     static constexpr const char* kName = "start";
 
-    // Registers the scene and the "Init" template; call after the engine has booted.
+    // Registers the scene; call after the engine has booted.
     static void Register();
     static void Build();
 };

@@ -44,7 +44,7 @@ std::string StarsKey(int32_t level) {
 AdUnits Units() {
     std::string rewarded = LevelEditorBase::THIS ? LevelEditorBase::THIS->admobRewardedUIDAndroid : "";
     if (rewarded.empty()) rewarded = BUBBLES_AD_REWARDED_UNIT;
-    return {.interstitial = BUBBLES_AD_INTERSTITIAL_UNIT, .rewarded = rewarded, .banner = {}};
+    return {.interstitial = BUBBLES_AD_INTERSTITIAL_UNIT, .rewarded = rewarded};
 }
 
 std::string Where(const std::string& network, const AdPlacement& placement) {

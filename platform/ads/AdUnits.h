@@ -2,9 +2,8 @@
 
 #include <string>
 
-// The ad unit ids the game asks the ad network for, one per kind of advertisement.
+// The ad unit ids the game asks the ad network for: the interstitials' and the rewarded videos'.
 struct AdUnits {
     std::string interstitial;
     std::string rewarded;
-    std::string banner;
 };

@@ -27,14 +27,15 @@ void OfflineAdLayer::StartLoad(Load& load) {
     load = Load{.loading = true};
 }
 
+// One advertisement at a time: a show while a placeholder is up does nothing.
 void OfflineAdLayer::ShowInterstitial() {
-    if (!interstitial_.ready) return;
+    if (!interstitial_.ready || screen_) return;
     interstitial_.ready = false;
     Show(AdFormat::Interstitial);
 }
 
 void OfflineAdLayer::ShowRewarded() {
-    if (!rewarded_.ready) return;
+    if (!rewarded_.ready || screen_) return;
     rewarded_.ready = false;
     Show(AdFormat::Rewarded);
 }
@@ -55,13 +56,10 @@ void OfflineAdLayer::Show(AdFormat format) {
 }
 
 void OfflineAdLayer::Close(AdFormat format, bool watched) {
-    if (screen_) engine::Object::Destroy(screen_.Get());
+    if (!screen_) return;
+    engine::Object::Destroy(screen_.Get());
     screen_ = nullptr;
     Queue(format, watched);
-}
-
-bool OfflineAdLayer::showing() const {
-    return static_cast<bool>(screen_);
 }
 
 void OfflineAdLayer::Queue(AdFormat format, bool completed) {
@@ -118,7 +116,7 @@ AdPlacement OfflineAdLayer::PlacementOf(AdFormat format) const {
     switch (format) {
         case AdFormat::Interstitial: return {format, units_.interstitial};
         case AdFormat::Rewarded: return {format, units_.rewarded};
-        case AdFormat::Banner: return {format, units_.banner};
+        case AdFormat::Banner: break;
     }
     return {format, {}};
 }

@@ -36,10 +36,9 @@ public:
     void LoadRewarded() override;
     void ShowBanner() override;
 
-    // The placeholder's buttons: the advertisement closes, watched to the end or skipped.
+    // The placeholder's buttons: the advertisement closes, watched to the end or skipped. Only the
+    // placeholder on the screen closes, once.
     void Close(AdFormat format, bool watched);
-    // Whether a placeholder is on the screen.
-    bool showing() const;
 
     void OnAnimate() override;
 

@@ -15,7 +15,7 @@ constexpr std::streamoff kTailBytes = 64 * 1024;
 }  // namespace
 
 AnalyticsFile::AnalyticsFile(std::filesystem::path path, std::uintmax_t maxBytes)
-    : path_(std::move(path)), maxBytes_(maxBytes) {}
+    : path_(std::move(path)), maxBytes_(maxBytes), failed_(path_.empty()) {}
 
 void AnalyticsFile::Write(const AnalyticsReport& report) {
     if (failed_) return;

@@ -10,7 +10,8 @@
 //     {"seq":12,"time":"2026-12-31T17:03:09","operation":"event","values":["LevelFaild","7"]}
 // with a sequence number that goes on from the file's last line and the local time. A file that grows
 // past kMaxBytes is moved aside to "<name>.1" (replacing an older one) and a new file begins. When the
-// file cannot be written, one warning says so and the reports are dropped; play goes on.
+// file cannot be written, one warning says so and the reports are dropped; play goes on. Without a path
+// (a run with no data folder) the reports are dropped quietly.
 class AnalyticsFile : public AnalyticsSink {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";

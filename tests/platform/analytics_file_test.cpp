@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsFile.h"
@@ -77,6 +78,19 @@ TEST_F(AnalyticsFileTest, AnUnwritableFileWarnsOnceAndPlayGoesOn) {
         file.Write({"event", json::array({"Share"})});
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains("Analytics reports cannot be written to", engine::LogLevel::Warning));
+}
+
+// A run that names no data folder (a benchmark) keeps its reports beside the store, and with no store
+// file either it drops them quietly, rather than writing into whatever folder it was started from.
+TEST_F(AnalyticsFileTest, WithoutADataFolderTheReportsGoBesideTheStoreOrNowhere) {
+    engine::Application::SetPersistentDataPath({});
+    AnalyticsSink::Current().Write({"event", json::array({"Share"})});
+    EXPECT_EQ(Lines(File()).size(), 1u);
+
+    engine::logging::Capture log;
+    AnalyticsFile nowhere({});
+    nowhere.Write({"event", json::array({"Share"})});
+    EXPECT_TRUE(log.entries().empty());
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ protected:
 
     // Both kinds ready: initialised, a rewarded video asked for, their loads done.
     void LoadBoth() {
-        layer().Initialise({.interstitial = "inter", .rewarded = "", .banner = ""});
+        layer().Initialise({.interstitial = "inter", .rewarded = ""});
         layer().LoadRewarded();
         StepSeconds(kLoad + 0.05f);
     }
@@ -116,12 +116,15 @@ TEST_F(OfflineAdLayerTest, TheWindowPlaceholderClosesThroughItsButtons) {
     layer().ShowRewarded();
     ASSERT_TRUE(engine::GameObject::Find(AdScreen::kName));
     ASSERT_TRUE(ButtonOf("Skip"));
+    layer().ShowInterstitial();  // one at a time
+    EXPECT_TRUE(layer().InterstitialReady());
     EXPECT_FALSE(ButtonOf("Close")->gameObject()->activeSelf());
     StepSeconds(2.05f);
     EXPECT_TRUE(ButtonOf("Close")->gameObject()->activeSelf());
     EXPECT_FALSE(ButtonOf("Skip")->gameObject()->activeSelf());
     EXPECT_TRUE(outcomes.empty());
     ButtonOf("Close")->onClick.Invoke();
+    ButtonOf("Close")->onClick.Invoke();  // a second press in the same frame
     StepFrames(1);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"completed OfflineAds RewardedVideo"}));
     EXPECT_FALSE(engine::GameObject::Find(AdScreen::kName));
