@@ -91,6 +91,9 @@ void GameScene::Build() {
     WireController(*controller, *field);
     BuildScorePopups(*controller);
     GameSceneAim::Build(*controller);
+    BuildAimAids();
+    BuildCharacter();
+    BuildNotices(*controller);
     // --- pets ---
     // Where the rescued pets fly to: the top left corner, above the field.
     Place("Target_Icon", nullptr, -2.9f, 6.1f);
