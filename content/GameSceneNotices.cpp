@@ -40,6 +40,7 @@ constexpr float kFingerY = 0.95f;
 constexpr float kFingerScale = 1.f;
 constexpr int kFingerOrder = 60;
 constexpr int kFirstNoticeTextSize = 34;
+constexpr int kPraiseTextSize = 56;
 
 void BuildAreaMarker(GameObject& root) {
     SpriteBuilder::AddSprite(root, "Field/area_mark", GameSortingLayers::kBalls, kMarkerOrder);
@@ -81,9 +82,12 @@ void BuildTargetIcon(RectTransform* canvas) {
     widget->gameObject()->SetActive(true);
 }
 
+// The praise: one of three ribbons, with the word over it.
 GameObject* BuildPerfect(RectTransform* canvas) {
     RectTransform* widget =
         Picture(canvas, "Perfect", {0.5f, 0.5f}, {0.f, 260.f}, {420.f, 140.f}, "Field/perfect_01");
+    WidgetBuilder::AddText(WidgetBuilder::Widget(widget, "Text", {0.5f, 0.5f}, {0.f, 0.f}, {380.f, 110.f}),
+                           "Perfect!", kPraiseTextSize);
     widget->gameObject()->AddComponent<Perfect>()->images = {"Field/perfect_01", "Field/perfect_02",
                                                              "Field/perfect_03"};
     return widget->gameObject();
