@@ -36,8 +36,11 @@ constexpr float kWiggle = 14.f;
 constexpr int kDotsBetweenLevels = 3;
 // Sections are drawn at 800 × 1400 pixels: twice that in world units.
 constexpr float kSectionScale = 2.f;
-constexpr float kStarScale = 0.36f;
-constexpr float kCharacterScale = 0.8f;
+constexpr float kMarkerScale = 1.5f;
+constexpr float kTopMargin = 4.f;
+constexpr float kStarScale = 0.75f;
+constexpr float kCharacterScale = 1.3f;
+constexpr float kMapBubbleScale = 1.4f;
 // Sorting orders on the map's layer, back to front.
 constexpr int kSectionOrder = -100;
 constexpr int kPathOrder = -50;
@@ -88,7 +91,7 @@ engine::Transform* AddNumber(engine::RectTransform* numbers, int number) {
         WidgetBuilder::Widget(numbers, "Level" + std::to_string(number), {0.5f, 0.5f}, {0.f, 0.f}, {90.f, 50.f});
     engine::RectTransform* plate = WidgetBuilder::Widget(label, "Plate", {0.5f, 0.5f}, {0.f, 0.f}, {90.f, 50.f});
     engine::RectTransform* text = WidgetBuilder::Widget(plate, "Text", {0.5f, 0.5f}, {0.f, 0.f}, {90.f, 50.f});
-    WidgetBuilder::AddText(text, "", 30)->SetRaycastTarget(false);
+    WidgetBuilder::AddText(text, "", 40)->SetRaycastTarget(false);
     text->gameObject()->AddComponent<MapLevelNumber>();
     return label;
 }
@@ -100,8 +103,10 @@ glm::vec3 MapSceneBuilder::LevelPoint(int number, int levels) {
     const auto [first, last] = SectionLevels(section, levels);
     const int count = std::max(1, last - first + 1);
     const int index = std::clamp(number - first, 0, count - 1);
-    const float y = (static_cast<float>(section - 1) + (static_cast<float>(index) + 0.5f) / static_cast<float>(count)) *
-                    kSectionHeight;
+    // The top section keeps its last levels clear of the header.
+    const float span = section == kSections ? kSectionHeight - kTopMargin : kSectionHeight;
+    const float y = static_cast<float>(section - 1) * kSectionHeight +
+                    (static_cast<float>(index) + 0.5f) / static_cast<float>(count) * span;
     return {PathX(y), y, 0.f};
 }
 
@@ -149,6 +154,7 @@ GameObject* MapSceneBuilder::BuildLevels(int levels, engine::RectTransform* numb
     for (int n = 1; n <= levels; ++n) {
         GameObject* marker = GameObject::Create("Level" + std::to_string(n), root->transform());
         marker->transform()->SetPosition(LevelPoint(n, levels));
+        marker->transform()->SetLocalScale(glm::vec3(kMarkerScale));
         GameObject* pivot = GameObject::Create("PathPivot", marker->transform());
         auto* level = marker->AddComponent<MapLevel>();
         level->Number = n;
@@ -165,7 +171,7 @@ GameObject* MapSceneBuilder::BuildLevels(int levels, engine::RectTransform* numb
 // The character stands on its level's point of the path, drawn a little above it so the number shows.
 GameObject* MapSceneBuilder::BuildCharacter() {
     GameObject* character = GameObject::Create("Character");
-    GameObject* body = SpriteBuilder::SpriteChild(*character, "Body", "Map/character", kMapLayer, kCharacterOrder, 0.f, 0.5f);
+    GameObject* body = SpriteBuilder::SpriteChild(*character, "Body", "Map/character", kMapLayer, kCharacterOrder, 0.f, 0.8f);
     body->transform()->SetLocalScale(glm::vec3(kCharacterScale));
     character->AddComponent<WaypointsMover>();
     character->AddComponent<PlayerAvatar>();
@@ -187,6 +193,7 @@ void MapSceneBuilder::BuildBubbles(int levels) {
         const float side = at.x > 0.f ? -2.2f : 2.2f;
         GameObject* shown = SpriteBuilder::SpriteChild(*root, "Bubble" + std::to_string(bubble.id), bubble.sprite,
                                                        kMapLayer, kMarkerOrder, at.x + side, at.y);
+        shown->transform()->SetLocalScale(glm::vec3(kMapBubbleScale));
         shown->AddComponent<MapBubbleClick>()->id = bubble.id;
     }
 }

@@ -21,7 +21,7 @@ class Transform;
 class MapLevel : public engine::Behaviour {
 public:
     // How close to the marker (world units) a tap must land.
-    static constexpr float kTapRadius = 0.75f;
+    static constexpr float kTapRadius = 0.9f;
 
     static inline std::function<void(int32_t number)> Tapped;
 
