@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "field/BubbleInfoPanel.h"
 #include "meta/Counter.h"
 #include "meta/GUIAdmin.h"
 #include "meta/InitScript.h"
@@ -224,6 +225,9 @@ void MapSceneBuilder::Build() {
     RectTransform* canvas = BuildCanvas("Canvas", kHeaderCanvasOrder);
     BuildHeader(canvas);
     BuildAdminPanel(canvas);
+    WidgetBuilder::Widget(canvas, "BubbleInfo", {0.5f, 0.5f}, {0.f, 0.f}, {560.f, 380.f})
+        ->gameObject()
+        ->AddComponent<BubbleInfoPanel>();
     GameObject* mask = BuildMask(canvas);
     // Windows: BuildMapWindows(canvas)
     BuildLevelsMap(character);

@@ -16,7 +16,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "field/BubbleInfoPanel.h"
 #include "meta/BackgroundManager.h"
 #include "meta/MapBubbleClick.h"
 #include "meta/MapCloudAnim.h"
@@ -187,7 +186,6 @@ void MapSceneBuilder::BuildBubbles(int levels) {
     };
     const MapBubble bubbles[] = {{8, "Balls/stone", 14}, {19, "Balls/extra_fire", 33}, {22, "Balls/extra_moves", 60}};
     GameObject* root = GameObject::Create("MapBubbles");
-    root->AddComponent<BubbleInfoPanel>();
     for (const MapBubble& bubble : bubbles) {
         const glm::vec3 at = LevelPoint(bubble.besideLevel, levels);
         const float side = at.x > 0.f ? -2.2f : 2.2f;

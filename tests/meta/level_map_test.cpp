@@ -166,6 +166,22 @@ TEST_F(LevelMapTest, OnlyAnOpenLevelTappedWhileNoWindowIsOpenOpensItsWindow) {
     EXPECT_EQ(GameEvent::Instance->GameStatus(), GameState::PlayMenu);
 }
 
+TEST_F(LevelMapTest, ATapOnABubbleOfTheMapTellsWhatItDoes) {
+    StoreStars(1, 13);
+    Prefs::SetInt("OpenLevel", 14);
+    LoadMap();
+    EXPECT_FALSE(Active("Canvas/BubbleInfo/BubbleInfoWin(Clone)"));
+    Click(ToScreen(GameObject::Find("MapBubbles/Bubble8")->transform()->position()));
+    EXPECT_TRUE(Active("Canvas/BubbleInfo/BubbleInfoWin(Clone)"));
+}
+
+TEST_F(LevelMapTest, ARatingAskedForIsMarkedDoneAndTheArrivalGoesOn) {
+    Prefs::SetInt("NeedRate", 1);
+    LoadMap();
+    EXPECT_EQ(Prefs::GetInt("NeedRate"), 0);
+    EXPECT_FALSE(Active("Canvas/MapMask"));
+}
+
 TEST_F(LevelMapTest, AMarkerLeadsToNoSceneButTheLevels) {
     LoadMap();
     Marker(1).SceneName = "start";
