@@ -17,6 +17,7 @@
 #include "meta/BackgroundManager.h"
 #include "meta/LevelsMap.h"
 #include "meta/MapCamera.h"
+#include "meta/MapCloudAnim.h"
 #include "meta/MapLevelNumber.h"
 #include "meta/MapScene.h"
 #include "meta/ResolutionAdjuster.h"
@@ -180,6 +181,43 @@ TEST_F(LevelMapTest, ARatingAskedForIsMarkedDoneAndTheArrivalGoesOn) {
     LoadMap();
     EXPECT_EQ(Prefs::GetInt("NeedRate"), 0);
     EXPECT_FALSE(Active("Canvas/MapMask"));
+}
+
+TEST_F(LevelMapTest, InWalkModeATappedLevelIsReachedAlongThePath) {
+    StoreStars(1, 4);
+    Prefs::SetInt("OpenLevel", 1);
+    LoadMap();
+    Map().IsConfirmationEnabled = false;
+    Map().TranslationType = WaypointMoveMode::Walk;
+    int reached = 0;
+    const auto arrived = [&reached](engine::Object*, LevelNumberEventArgs args) { reached = args.Number; };
+    LevelsMap::LevelReached += LevelsMap::LevelEvent::Handler::FromCallable(arrived);
+    TapLevel(4);
+    EXPECT_EQ(reached, 0) << "the character is on its way";
+    StepSeconds(1.f);
+    EXPECT_GT(CharacterAt().y, StandingPointOf(2).y) << "past level 2 on the path";
+    StepSeconds(2.5f);
+    EXPECT_EQ(reached, 4);
+    EXPECT_NEAR(glm::distance(CharacterAt(), StandingPointOf(4)), 0.f, 1e-3f);
+    EXPECT_EQ(Map().CharacterLevel.Get(), &Marker(4));
+    TapLevel(6);
+    StepSeconds(3.f);
+    EXPECT_EQ(reached, 4) << "a locked level is not walked to";
+}
+
+TEST_F(LevelMapTest, CloudsSetOffAfterTwoSecondsFromEitherSide) {
+    LoadMap();
+    const auto* drift = engine::Object::FindObjectOfType<MapCloudAnim>();
+    StepSeconds(1.9f);
+    EXPECT_TRUE(drift->clouds.empty());
+    StepSeconds(0.2f);
+    ASSERT_EQ(drift->clouds.size(), static_cast<size_t>(MapCloudAnim::kCloudCount));
+    const glm::vec3 first = drift->clouds.front()->transform()->position();
+    EXPECT_NEAR(std::fabs(first.x), MapCloudAnim::kSide, 0.1f);
+    EXPECT_GE(first.y, MapCloudAnim::kRowStart);
+    EXPECT_LE(first.y, MapCloudAnim::kRowStart + 2.f);
+    StepSeconds(1.f);
+    EXPECT_LT(std::fabs(drift->clouds.front()->transform()->position().x), MapCloudAnim::kSide) << "it drifts inwards";
 }
 
 TEST_F(LevelMapTest, AMarkerLeadsToNoSceneButTheLevels) {
