@@ -157,9 +157,12 @@ void LevelsMap::WalkToLevel(int32_t number) {
         if (between) points.push_back(StandingPoint(*level));
     }
     engine::Ref<MapLevel> arrivedAt = target;
-    mover->Walk(std::move(points), [this, arrivedAt, number] {
-        CharacterLevel = arrivedAt;
-        RaiseLevelReached(number);
+    engine::Ref<LevelsMap> self = this;
+    mover->Walk(std::move(points), [self, arrivedAt, number] {
+        LevelsMap* map = self.Get();
+        if (!map) return;
+        map->CharacterLevel = arrivedAt;
+        map->RaiseLevelReached(number);
     });
 }
 

@@ -99,9 +99,12 @@ void MapScene::CheckUnlockNewLevel() {
     }
     movingDragon = true;
     if (engine::GameObject* ring = circleEffect.Get()) ring->SetActive(false);
-    const bool walking = map->MoveToLastUnlockedLevel([this] {
-        StartRoutine(showEffect());
-        win = false;
+    engine::Ref<MapScene> self = this;
+    const bool walking = map->MoveToLastUnlockedLevel([self] {
+        MapScene* scene = self.Get();
+        if (!scene) return;
+        scene->StartRoutine(scene->showEffect());
+        scene->win = false;
     });
     // A walk that cannot start would leave the map refusing every tap.
     if (!walking) FinishWithoutWalk();

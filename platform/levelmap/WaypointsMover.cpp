@@ -14,12 +14,8 @@ void WaypointsMover::Walk(std::vector<glm::vec3> points, std::function<void()> a
         length += glm::distance(from, point);
         from = point;
     }
-    walking_ = true;
     const float duration = Speed > 0.f ? length / Speed : 0.f;
     engine::Tweens::Path(transform(), std::move(points), duration)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([this, arrived = std::move(arrived)] {
-            walking_ = false;
-            if (arrived) arrived();
-        });
+        .OnComplete(std::move(arrived));
 }

@@ -16,8 +16,4 @@ public:
 
     // Walks from where the character stands through `points`; a walk under way is replaced.
     void Walk(std::vector<glm::vec3> points, std::function<void()> arrived);
-    bool IsWalking() const { return walking_; }
-
-private:
-    bool walking_ = false;
 };
