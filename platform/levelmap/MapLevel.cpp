@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -33,7 +34,13 @@ void MapLevel::Update() {
 
 void MapLevel::LateUpdate() {
     engine::Transform* label = numberLabel.Get();
-    if (!label) return;
-    const glm::vec3 at = transform()->position() + numberOffset;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!label || !camera) return;
+    // The label's canvas moves to the camera only when it is drawn: place the label against where the
+    // canvas stands now, so that it lands on the marker once the canvas has followed the camera.
+    const engine::Transform* canvas = label;
+    while (canvas->parent()) canvas = canvas->parent();
+    const glm::vec3 lag = canvas->position() - camera->transform()->position();
+    const glm::vec3 at = transform()->position() + numberOffset + lag;
     label->SetPosition({at.x, at.y, label->position().z});
 }

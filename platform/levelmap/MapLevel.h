@@ -47,6 +47,8 @@ public:
     glm::vec3 PathPosition() const;
 
 protected:
+    // After the camera has moved for the frame.
+    int ExecutionOrder() const override { return 10; }
     void Update() override;
     void LateUpdate() override;
 

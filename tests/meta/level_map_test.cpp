@@ -257,6 +257,28 @@ TEST_F(LevelMapTest, ADragScrollsTheMapAndAReleaseGlidesOnInsideTheBounds) {
     EXPECT_FALSE(Prefs::HasKey("OpenLevel")) << "a drag is not a tap";
 }
 
+TEST_F(LevelMapTest, TheNumbersStayOnTheirMarkersWhileTheMapMoves) {
+    LoadMap();
+    // Where a label shows once its canvas has moved to the camera, as it does before the frame is drawn.
+    const auto offBy = [](int number) {
+        const glm::vec3 canvas = GameObject::Find("MapNumbers")->transform()->position();
+        const glm::vec3 label = GameObject::Find("MapNumbers/Level" + std::to_string(number))->transform()->position() -
+                                canvas + CameraAt();
+        const MapLevel& marker = Marker(number);
+        return glm::distance(glm::vec2(label), glm::vec2(marker.transform()->position() + marker.numberOffset));
+    };
+    PointerDown({270.f, 700.f});
+    StepFrames(1);
+    for (float y = 660.f; y > 300.f; y -= 40.f) {
+        PointerMove({270.f, y});
+        StepFrames(1);
+        EXPECT_LT(offBy(3), 1e-3f) << "finger at " << y;
+    }
+    PointerUp({270.f, 300.f});
+    StepFrames(1);
+    EXPECT_LT(offBy(3), 1e-3f);
+}
+
 TEST_F(LevelMapTest, ALongFrameStopsTheGlideInsteadOfFlingingTheMapBack) {
     LoadMap();
     Drag({270.f, 600.f}, {270.f, 400.f});
