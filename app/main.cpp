@@ -60,7 +60,7 @@ CLI::Validator NotNegative(const std::string& what) {
             const std::optional<int> number = WholeNumber(text);
             return number && *number >= 0 ? std::string() : "expected " + what + ", 0 or more";
         },
-        "INT>=0");
+        "NONNEGATIVE");
 }
 
 // The levels that ship are Levels/1 … Levels/N with no gap; N (0 when there are none).
@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
             int width = 0, height = 0;
             return ParseSize(text, width, height) ? std::string() : std::string("expected WxH, e.g. 540x960");
         });
-    cli.add_option("--level", options.level, "Play this level (1 to the last shipped level)");
+    cli.add_option("--level", options.level, "Play this level (1 to the last shipped level)")
+        ->type_name("INT");
     cli.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     cli.add_flag("--version", options.version, "Print the version and exit");
     try {
