@@ -567,6 +567,21 @@ TEST_F(PrefsTest, ClosingWaitsForAnotherProgramsLock) {
     EXPECT_EQ(Prefs::GetInt("Gems"), 9);
 }
 
+TEST_F(PrefsTest, ALockHeldPastTheLastWaitAtCloseIsReported) {
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    Prefs::SetInt("Level", 3);
+    OtherConnection other(folder / "prefs.db");
+    other.Run("BEGIN IMMEDIATE");
+    Prefs::SetInt("Level", 4);
+    logging::Capture log;
+    Prefs::Close();
+    EXPECT_TRUE(log.Contains("stayed locked by another program; 1 changed keys of this session are lost",
+                             LogLevel::Error));
+    other.Run("ROLLBACK");
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    EXPECT_EQ(Prefs::GetInt("Level"), 3) << "the file keeps what it had";
+}
+
 TEST_F(PrefsTest, TheFileCarriesItsLayoutVersion) {
     ASSERT_TRUE(Prefs::Open(folder.path()));
     Prefs::SetInt("Level", 2);
