@@ -177,7 +177,8 @@ void Prefs::Close() {
                      std::to_string(g_store.pending.keys.size()) + " changed keys of this session are lost");
         }
     }
-    if (g_store.database) g_store.database->Checkpoint();
+    // A file still locked is left to write its journal into the main file another time.
+    if (g_store.database && g_store.pending.empty()) g_store.database->Checkpoint();
     g_store = Store{};
 }
 

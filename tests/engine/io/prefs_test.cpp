@@ -546,40 +546,37 @@ TEST_F(PrefsTest, AWriteRefusedByAnotherProgramsLockIsWrittenOnceItLetsGo) {
     EXPECT_EQ(Prefs::GetInt("Level"), 5);
 }
 
+// Closing waits a while for another program's lock: what it let go of in time is written, what it held
+// past the wait is reported as lost.
 TEST_F(PrefsTest, ClosingWaitsForAnotherProgramsLock) {
-    ASSERT_TRUE(Prefs::Open(folder.path()));
-    Prefs::SetInt("Level", 3);
-    OtherConnection other(folder / "prefs.db");
-    other.Run("BEGIN IMMEDIATE");
-    Prefs::SetInt("Level", 4);
-    Prefs::DeleteAll();
-    Prefs::SetInt("Gems", 9);
-    std::thread letGo([&other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        other.Run("ROLLBACK");
-    });
-    logging::Capture log;
-    Prefs::Close();
-    letGo.join();
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    ASSERT_TRUE(Prefs::Open(folder.path()));
-    EXPECT_FALSE(Prefs::HasKey("Level"));
-    EXPECT_EQ(Prefs::GetInt("Gems"), 9);
-}
-
-TEST_F(PrefsTest, ALockHeldPastTheLastWaitAtCloseIsReported) {
-    ASSERT_TRUE(Prefs::Open(folder.path()));
-    Prefs::SetInt("Level", 3);
-    OtherConnection other(folder / "prefs.db");
-    other.Run("BEGIN IMMEDIATE");
-    Prefs::SetInt("Level", 4);
-    logging::Capture log;
-    Prefs::Close();
-    EXPECT_TRUE(log.Contains("stayed locked by another program; 1 changed keys of this session are lost",
-                             LogLevel::Error));
-    other.Run("ROLLBACK");
-    ASSERT_TRUE(Prefs::Open(folder.path()));
-    EXPECT_EQ(Prefs::GetInt("Level"), 3) << "the file keeps what it had";
+    for (const bool letGoInTime : {true, false}) {
+        SCOPED_TRACE(letGoInTime ? "let go in time" : "held past the wait");
+        const fs::path data = folder / (letGoInTime ? "in-time" : "too-late");
+        ASSERT_TRUE(Prefs::Open(data));
+        Prefs::SetInt("Level", 3);
+        OtherConnection other(data / "prefs.db");
+        other.Run("BEGIN IMMEDIATE");
+        Prefs::SetInt("Level", 4);
+        Prefs::DeleteAll();
+        Prefs::SetInt("Gems", 9);
+        std::thread letGo([&other, letGoInTime] {
+            if (!letGoInTime) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            other.Run("ROLLBACK");
+        });
+        logging::Capture log;
+        Prefs::Close();
+        letGo.join();
+        if (!letGoInTime) other.Run("ROLLBACK");
+        EXPECT_EQ(log.Contains("stayed locked by another program; clearing it and 1 changed keys of this "
+                               "session are lost",
+                               LogLevel::Error),
+                  !letGoInTime);
+        ASSERT_TRUE(Prefs::Open(data));
+        EXPECT_EQ(Prefs::GetInt("Level"), letGoInTime ? 0 : 3);
+        EXPECT_EQ(Prefs::GetInt("Gems"), letGoInTime ? 9 : 0);
+        Prefs::Close();
+    }
 }
 
 TEST_F(PrefsTest, TheFileCarriesItsLayoutVersion) {
