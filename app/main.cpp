@@ -202,8 +202,7 @@ int main(int argc, char** argv) {
             int width = 0, height = 0;
             return ParseSize(text, width, height) ? std::string() : std::string("expected WxH, e.g. 540x960");
         });
-    cli.add_option("--level", options.level, "Play this level (1 to the last shipped level)")
-        ->type_name("INT");
+    cli.add_option("--level", options.level, "Play this level (1 to the last shipped level)");
     cli.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     cli.add_flag("--version", options.version, "Print the version and exit");
     try {
