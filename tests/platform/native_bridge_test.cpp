@@ -1,25 +1,15 @@
-#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/bridge/NativeBridge.h"
-#include "tests/support/EngineTest.h"
+#include "tests/platform/AnalyticsRecorderTest.h"
 
 namespace {
 
 using nlohmann::json;
 
-class NativeBridgeTest : public engine::test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        recorder = AnalyticsSink::Install(std::make_unique<AnalyticsRecorder>());
-    }
-
-    AnalyticsRecorder* recorder = nullptr;
-};
+using NativeBridgeTest = AnalyticsRecorderTest;
 
 // Every call names its own method of the analytics class, and reaches the service under that name.
 TEST_F(NativeBridgeTest, EveryCallHasAMethodOfItsOwn) {
