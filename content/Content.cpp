@@ -3,9 +3,9 @@
 #include "content/GameLayers.h"
 #include "content/GameScene.h"
 #include "content/GameSortingLayers.h"
-#include "content/InitTemplate.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/MapSceneBuilder.h"
+#include "content/ServicesTemplate.h"
 #include "content/StartScene.h"
 #include "content/SoundBaseTemplate.h"
 #include "content/Templates.h"
@@ -19,13 +19,13 @@ void RegisterContent() {
     GameSortingLayers::Register();
     LevelEditorBaseTemplate::Register();
     SoundBaseTemplate::Register();
-    InitTemplate::Register();
     Templates::Register();
     TemplatesPets::Register();
     TemplatesAreaEffects::Register();
     GameScene::Register();
     MapSceneBuilder::Register();
     StartScene::Register();
+    ServicesTemplate::Register();
 }
 
 }  // namespace content

@@ -8,9 +8,11 @@
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/SoundBaseTemplate.h"
+#include "content/ServicesTemplate.h"
 #include "content/SpriteBuilder.h"
 #include "content/Templates.h"
 #include "content/TemplatesAreaEffects.h"
+#include "content/ViewCover.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -20,20 +22,22 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
-#include "field/LevelBackground.h"
 #include "field/LevelEditorBase.h"
 #include "field/Square.h"
 #include "field/creatorBall.h"
+#include "play/Background.h"
+#include "play/CameraSize.h"
 #include "play/GameEvent.h"
 #include "play/SoundBase.h"
 #include "play/mainscript.h"
-#include "meta/Init.h"
-#include "services/AdMobManager.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Transform;
+
+// The length of one piece of the wall's rail art.
+constexpr float kRailLength = 14.f;
 
 GameObject* Place(const char* name, Transform* parent, float x, float y) {
     GameObject* object = GameObject::Create(name, parent);
@@ -76,16 +80,6 @@ void EnsureSoundRegistry() {
         registry->SetName("SoundBase");
 }
 
-// The outside services' managers live from the first scene on; the play scene makes them when it
-// starts without them, as when a level is opened straight from the command line.
-void EnsureServices() {
-    if (AdMobManager::instance) return;
-    if (GameObject* services = engine::Resources::InstantiateTemplate(Init::kInitPath, glm::vec3(0.f))) {
-        services->SetName(Init::kInitPath);
-        engine::Object::DontDestroyOnLoad(services);
-    }
-}
-
 }  // namespace
 
 void GameScene::Register() {
@@ -95,7 +89,7 @@ void GameScene::Register() {
 void GameScene::Build() {
     EnsureSettings();
     EnsureSoundRegistry();
-    EnsureServices();
+    ServicesTemplate::Ensure();
     // The field controller comes first, so that it starts before the field builder: the builder's
     // start may already move the status on from the controller's first one.
     auto* controller = BuildCamera()->AddComponent<mainscript>();
@@ -110,6 +104,9 @@ void GameScene::Build() {
     WireController(*controller, *field);
     BuildScorePopups(*controller);
     GameSceneAim::Build(*controller);
+    BuildAimAids();
+    BuildCharacter();
+    BuildNotices(*controller);
     // --- pets ---
     // Where the rescued pets fly to: the top left corner, above the field.
     Place("Target_Icon", nullptr, -2.9f, 6.1f);
@@ -143,13 +140,20 @@ GameObject* GameScene::BuildCamera() {
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(kCameraSize);
     camera->SetBackgroundColor(engine::Color::FromBytes(120, 190, 245));
+    eye->AddComponent<CameraSize>();
     return eye;
 }
 
 void GameScene::BuildBackground() {
     GameObject* background = Place("Background", nullptr, 0.f, 0.f);
+    // It picks its picture when it is enabled, so it is given the pictures first.
+    background->SetActive(false);
     SpriteBuilder::AddSprite(*background, "Background/play_01", GameSortingLayers::kBackground, -100);
-    background->AddComponent<LevelBackground>()->imageName = "play_01";
+    background->AddComponent<ViewCover>();
+    auto* pictures = background->AddComponent<Background>();
+    for (int i = 1; i <= Background::kPictureCount; ++i)
+        pictures->pictures.push_back("Background/play_0" + std::to_string(i));
+    background->SetActive(true);
 }
 
 void GameScene::BuildParents() {
@@ -178,8 +182,9 @@ void GameScene::BuildBorders(Transform* field) {
     SpriteBuilder::AddSprite(*top, "Field/top_border", GameSortingLayers::kField, 10);
     for (const auto& [name, side] : {std::pair{"LeftLine", -1.f}, std::pair{"RightLine", 1.f}}) {
         GameObject* wall = Border(name, nullptr, GameLayers::kBorder, side * kWallX, 0.f, 0.2f, 15.f);
-        SpriteBuilder::SpriteChild(*wall, "Rail", "Field/wall", GameSortingLayers::kField, 0, side * 0.32f,
-                                   0.f);
+        // The rail runs on above and below the field, for tall windows.
+        for (const float y : {0.f, kRailLength, -kRailLength})
+            SpriteBuilder::SpriteChild(*wall, "Rail", "Field/wall", GameSortingLayers::kField, 0, side * 0.32f, y);
     }
     Border("GameOverBorder", nullptr, GameLayers::kLineBorder, 0.f, kGameOverBorder, 2.f * kWallX, 0.1f);
     Border("borderForRoundedLevels", nullptr, GameLayers::kLineBorder, 0.f, kTopLimit - 0.6f, 2.f * kWallX,

@@ -1,8 +1,9 @@
 // The start of play: once the field has moved into place the status shows the target banner; the
-// scene hands over from it to play a frame later.
+// scene hands over from it a frame later, through the chosen boosts' icons, to play.
 #include "content/GameScene.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "play/BoostNotify.h"
 #include "play/GameState.h"
 #include "play/mainscript.h"
 
@@ -15,18 +16,26 @@ protected:
     void Update() override {
         if (mainscript::CurrentStatus() != GameState::PrePlayBanner) {
             bannerShown_ = false;
+            handedOver_ = false;
             return;
         }
         if (!bannerShown_) {
             bannerShown_ = true;
             return;
         }
-        bannerShown_ = false;
-        mainscript::ChangeStatus(GameState::Playing);
+        if (handedOver_) return;
+        handedOver_ = true;
+        if (BoostNotify* icons = BoostNotify::instance.Get()) {
+            icons->ShowNotify([] { mainscript::ChangeStatus(GameState::Playing); });
+        } else {
+            mainscript::ChangeStatus(GameState::Playing);
+        }
     }
 
 private:
     bool bannerShown_ = false;
+    // The boosts' icons are showing; play follows them.
+    bool handedOver_ = false;
 };
 
 }  // namespace

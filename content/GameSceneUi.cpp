@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "play/CameraSize.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ RectTransform* RootCanvas(const char* name, int order) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetSortingLayerName(GameSortingLayers::kUi);
     canvas->SetSortingOrder(order);
+    const glm::vec2 shapes = CameraSize::InterfaceAspects();
+    canvas->SetAspectRange(shapes.x, shapes.y);
     return area;
 }
 

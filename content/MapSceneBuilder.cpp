@@ -15,7 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/Counter.h"
 #include "meta/InitScript.h"
+#include "meta/LIFESAddCounter.h"
 #include "meta/LevelListView.h"
 #include "meta/MapScene.h"
 #include "play/GameEvent.h"
@@ -96,7 +98,16 @@ void HeaderCount(RectTransform* header, const char* name, const char* icon, floa
     RectTransform* pill = WidgetBuilder::Widget(header, std::string(name) + "Pill", {0.5f, 0.5f}, {x, 8.f}, {240.f, 72.f});
     WidgetBuilder::AddImage(pill, "Map/pill");
     WidgetBuilder::AddImage(WidgetBuilder::Widget(pill, "Icon", {0.f, 0.5f}, {36.f, 0.f}, {70.f, 64.f}), icon);
-    WidgetBuilder::AddText(WidgetBuilder::Widget(pill, name, {0.5f, 0.5f}, {30.f, 0.f}, {160.f, 64.f}), "", 40);
+    RectTransform* count = WidgetBuilder::Widget(pill, name, {0.5f, 0.5f}, {30.f, 0.f}, {160.f, 64.f});
+    WidgetBuilder::AddText(count, "", 40);
+    count->gameObject()->AddComponent<Counter>();
+}
+
+// Under the lives: the time to the next life, or "Full".
+void LifeClock(RectTransform* header) {
+    RectTransform* clock = WidgetBuilder::Widget(header, "LifeTimer", {0.5f, 0.5f}, {-150.f, -44.f}, {200.f, 36.f});
+    WidgetBuilder::AddText(clock, "", 28);
+    clock->gameObject()->AddComponent<LIFESAddCounter>();
 }
 
 void BuildHeader(RectTransform* canvas) {
@@ -104,6 +115,7 @@ void BuildHeader(RectTransform* canvas) {
     WidgetBuilder::AddImage(header, "Map/header")->SetRaycastTarget(true);
     HeaderCount(header, "Lifes", "Map/heart", -170.f);
     HeaderCount(header, "Gems", "Map/gem", 170.f);
+    LifeClock(header);
 }
 
 // Covers the map until the arrival steps are done, so that no tap reaches it before.

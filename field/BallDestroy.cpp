@@ -86,8 +86,9 @@ void Ball::FeedEnergyMeter() {
 
 void Ball::destroy(bool destroyAnyway, std::vector<PowerUpKind> disablePower,
                    std::function<void()> callback) {
-    if (destroyStarted) return;
+    // A destruction asked for again still feeds the meter, and does nothing more.
     FeedEnergyMeter();
+    if (destroyStarted) return;
     mainscript* controller = mainscript::Instance();
     if (controller) controller->BallDestroyed(this, destroyAnyway);
     if (IsUnbreakable(itemKind()) && !destroyAnyway) {

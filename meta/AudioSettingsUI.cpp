@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/io/Prefs.h"
+#include "play/SoundBase.h"
 
 namespace {
 
@@ -13,8 +15,8 @@ constexpr float kSoundOnDb = 1.f;
 constexpr float kSoundOffDb = -80.f;
 
 void SetSoundVolume(float dB) {
-    // Sound: the registry's mixer takes dB under "soundVolume" here.
-    (void)dB;
+    if (SoundBase* registry = SoundBase::Instance.Get(); registry && registry->mixer)
+        registry->mixer->SetFloat("soundVolume", dB);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "meta/ButtonSound.h"
 
+#include "play/SoundBase.h"
+
 void ButtonSound::PlaySoundButton() {
-    // Sound: the registry's click clip plays here.
+    SoundBase::Play(&SoundBase::click);
 }

@@ -14,6 +14,7 @@
 #include "meta/InitScript.h"
 #include "play/GameEvent.h"
 #include "play/mainscript.h"
+#include "play/SoundBase.h"
 
 std::string Counter::GetPlus(int boostCount) {
     return boostCount <= 0 ? "+" : std::to_string(boostCount);
@@ -76,7 +77,7 @@ void Counter::AlertFewMoves() {
     auto* pulse = GetComponent<engine::Animation>();
     if (!pulse || pulse->isPlaying()) return;
     pulse->Play();
-    // Sound: the sound registry's `alert` clip plays here once the registry exists.
+    SoundBase::Play(&SoundBase::alert);
 }
 
 void Counter::ShowTarget() {

@@ -12,7 +12,9 @@ void Init::Start() {
 engine::Routine Init::Load() {
     co_await engine::WaitSeconds(kDelaySeconds);
     engine::Transform* parent = transform()->parent();
-    engine::Resources::InstantiateTemplate(kSoundBasePath, transform()->position(), {1.f, 0.f, 0.f, 0.f}, parent);
+    if (engine::GameObject* sounds = engine::Resources::InstantiateTemplate(kSoundBasePath, transform()->position(),
+                                                                             {1.f, 0.f, 0.f, 0.f}, parent))
+        sounds->SetName(kSoundBasePath);
     if (engine::GameObject* services =
             engine::Resources::InstantiateTemplate(kInitPath, transform()->position(), {1.f, 0.f, 0.f, 0.f}, parent)) {
         services->SetName(kInitPath);

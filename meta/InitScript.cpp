@@ -16,6 +16,8 @@
 #include "field/LevelData.h"
 #include "field/LevelEditorBase.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
+#include "services/GameAnalytics.h"
 
 namespace {
 
@@ -24,6 +26,9 @@ constexpr double kExpiredUnlimitedDays = 10.0;
 constexpr double kRewardWeekDays = 7.0;
 constexpr int kRewardLevels = 500;
 constexpr std::array<int32_t, 4> kLevelRewards = {5, 3, 2, 1};
+// The analytics bonus sources of a level's gems: its first win, and the wins after it.
+constexpr int32_t kFirstWinBonusSource = 2;
+constexpr int32_t kRepeatWinBonusSource = 3;
 
 // The boost kinds in the order their keys are stored, each with its key and count.
 struct BoostKey {
@@ -109,7 +114,8 @@ void InitScript::SetUpFirstRun() {
 
 void InitScript::ApplyAudioVolumes() {
     if (engine::AudioSource* music = MusicSource()) music->volume = engine::Prefs::GetFloat("Music");
-    // Sound: the sound registry's source takes the stored "Sound" (0 or 1) as its volume here.
+    if (SoundBase* registry = SoundBase::Instance.Get(); registry && registry->audioSource)
+        registry->audioSource->volume = static_cast<float>(engine::Prefs::GetInt("Sound"));
 }
 
 void InitScript::Start() {
@@ -269,7 +275,7 @@ int32_t InitScript::GetLevelReward(int32_t level) {
     const int32_t granted = engine::Prefs::GetInt(key);
     const bool paid = granted >= 0 && granted < static_cast<int32_t>(kLevelRewards.size());
     const int32_t reward = paid ? kLevelRewards[static_cast<size_t>(granted)] : 0;
-    // Analytics: bonus of `reward` coins when above 0, bonus source 2 when `granted` is 0, else 3.
+    if (reward > 0) GameAnalytics::Bonus(reward, granted == 0 ? kFirstWinBonusSource : kRepeatWinBonusSource);
     engine::Prefs::SetInt(key, granted + 1);
     return reward;
 }

@@ -45,6 +45,16 @@ bool AnyObjectTagged(std::string_view tag) {
     return GameObject::FindWithTag(tag) != nullptr;
 }
 
+// Whether a bubble dropped from the field is still falling or on its way into the pot, its score to come.
+bool AnyBubbleStillToScore(const engine::Transform& pot) {
+    if (pot.childCount() > 0) return true;
+    for (GameObject* object : GameObject::FindGameObjectsWithTag("Destroy")) {
+        const Ball* ball = object->GetComponent<Ball>();
+        if (ball && ball->falling && !ball->Destroyed()) return true;
+    }
+    return false;
+}
+
 // Whether a wait for the field to clear has run out; says so in the log when it has.
 bool GaveUpWaiting(float startedAt, std::string_view forWhat) {
     if (engine::Time::time() - startedAt < GameEvent::kClearFieldTimeout) return false;
@@ -190,7 +200,8 @@ Routine GameEvent::WinSequence() {
     if (!rotating) co_return;
     const engine::Ref<engine::Transform> rotatingParent = rotating->transform();
     const float rotatingWaitStart = engine::Time::time();
-    while (rotatingParent->childCount() > 0 && !GaveUpWaiting(rotatingWaitStart, "\"-Rotating\""))
+    while (AnyBubbleStillToScore(*rotatingParent) &&
+           !GaveUpWaiting(rotatingWaitStart, "the bubbles falling into the pot"))
         co_await WaitSeconds(0.1f);
     StoreWinResult(*controller, *levelCleared);
 }

@@ -116,12 +116,11 @@ void mainscript::CheckOutOfMoves(bool onlyWhilePlaying) {
     ChangeStatus(GameState::OutOfMoves);
 }
 
-// A level without a score for a star (0 or less) never gives that star.
+// A star comes once the score reaches its threshold; a threshold of 0 is reached from the start.
 void mainscript::UpdateStars() {
     const int32_t thresholds[] = {LevelData::star1, LevelData::star2, LevelData::star3};
     for (int32_t reached = 1; reached <= 3; ++reached) {
-        const int32_t needed = thresholds[reached - 1];
-        if (needed <= 0 || score < needed) continue;
+        if (score < thresholds[reached - 1]) continue;
         stars = std::max(stars, reached);
         engine::GameObject* mark = starsObject[static_cast<size_t>(reached - 1)].Get();
         if (mark && !mark->activeSelf()) {

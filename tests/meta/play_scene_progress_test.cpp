@@ -1,8 +1,12 @@
 #include <string>
 
+#include "content/WidgetBuilder.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "field/Ball.h"
@@ -124,6 +128,21 @@ TEST_F(PlaySceneProgressTest, ABoostBeingLaunchedHoldsTheEnergyMeterUntilTheShot
     InitScript::Instance->BoostActivated = true;
     launcherBubble()->StartBall({0.f, 1.f, 0.f}, nullptr, false, true);
     EXPECT_FALSE(InitScript::Instance->BoostActivated) << "the shot ends the boost's launch";
+}
+
+TEST_F(PlaySceneProgressTest, ALevelClickOverTheInterfaceIsIgnored) {
+    PlayShippedLevel(1);
+    engine::RectTransform* cover = WidgetBuilder::Widget(GameObject::Find("Canvas")->transform(), "Cover",
+                                                         {0.5f, 0.5f}, {0.f, 0.f}, {720.f, 1280.f});
+    WidgetBuilder::AddImage(cover, "")->SetRaycastTarget(true);
+    PointerMove({kWidth / 2.f, kHeight / 2.f});
+    StepFrames(1);
+    InitScript::Instance->OnLevelClicked(nullptr, {9});
+    EXPECT_EQ(Prefs::GetInt("OpenLevel"), 1);
+    cover->gameObject()->SetActive(false);
+    StepFrames(1);
+    InitScript::Instance->OnLevelClicked(nullptr, {9});
+    EXPECT_EQ(Prefs::GetInt("OpenLevel"), 9);
 }
 
 }  // namespace

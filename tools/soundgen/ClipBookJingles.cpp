@@ -144,7 +144,7 @@ Sound Scoring() {
 Sound Applause() {
     Sound crowd(2.3);
     Dice dice(221);
-    for (int i = 0; i < 170; ++i) {
+    for (int i = 0; i < 420; ++i) {
         const double at = dice.Uniform(0.0, 2.1);
         const double swell = at < 0.3 ? at / 0.3 : (at > 1.4 ? (2.1 - at) / 0.7 : 1.0);
         crowd.Mix(Synth::Noise({.seconds = 0.035,

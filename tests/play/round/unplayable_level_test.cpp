@@ -52,16 +52,18 @@ protected:
 
     static int FieldBubbles() { return engine::GameObject::Find("-Meshes/-Ball")->transform()->childCount(); }
 
-    // No cells, no bubbles, no field move, the status out of play for good, one error line naming the
-    // level's file.
+    // An empty map, so that only the play scene's own lines are counted.
+    void SetUp() override {
+        RoundScene::SetUp();
+        engine::SceneManager::RegisterScene("map", [] {});
+    }
+
+    // Nothing of the level is left waiting: the player is back on the map, with one error line naming
+    // the level's file.
     void ExpectNoFieldAndOneLine(const engine::logging::Capture& log, const std::string& line, int level) {
-        const creatorBall* builder = creatorBall::Instance();
-        ASSERT_NE(builder, nullptr);
         StepSeconds(3.0f);
-        EXPECT_TRUE(builder->squares.empty());
-        EXPECT_EQ(FieldBubbles(), 0);
-        EXPECT_FALSE(builder->levelMoving);
-        EXPECT_EQ(mainscript::CurrentStatus(), GameState::Loading);
+        EXPECT_EQ(engine::SceneManager::activeSceneName(), "map");
+        EXPECT_EQ(creatorBall::Instance(), nullptr);
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
         EXPECT_EQ(log.Count(LogLevel::Warning), 0);
         EXPECT_TRUE(log.Contains("Level file \"Levels/" + std::to_string(level) + "\"", LogLevel::Error));

@@ -90,7 +90,7 @@ TEST_F(SoundInPlay, TheSoundSwitchSetsTheSourceVolumeAndTheMixerOnEveryLoad) {
         float dB;
     };
     const Case cases[] = {
-        {"first run, nothing stored", -1, 0.0f, -80.0f},
+        {"first run: the progress store turns the effects on", -1, 1.0f, 1.0f},
         {"sound on", 1, 1.0f, 1.0f},
         {"sound off", 0, 0.0f, -80.0f},
     };
