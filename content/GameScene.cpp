@@ -7,6 +7,8 @@
 #include "content/GameSceneEnergy.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
+#include "content/SoundBaseTemplate.h"
+#include "content/ServicesTemplate.h"
 #include "content/SpriteBuilder.h"
 #include "content/Templates.h"
 #include "content/TemplatesAreaEffects.h"
@@ -14,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
@@ -25,6 +28,7 @@
 #include "play/Background.h"
 #include "play/CameraSize.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -69,6 +73,13 @@ void EnsureSettings() {
     if (LevelEditorBase::THIS == nullptr) LevelEditorBaseTemplate::Instantiate();
 }
 
+// So does the sound registry, made here too when no earlier scene has made it.
+void EnsureSoundRegistry() {
+    if (SoundBase::Instance) return;
+    if (GameObject* registry = engine::Resources::InstantiateTemplate(SoundBaseTemplate::kPath, glm::vec3(0.f)))
+        registry->SetName("SoundBase");
+}
+
 }  // namespace
 
 void GameScene::Register() {
@@ -77,6 +88,8 @@ void GameScene::Register() {
 
 void GameScene::Build() {
     EnsureSettings();
+    EnsureSoundRegistry();
+    ServicesTemplate::Ensure();
     // The field controller comes first, so that it starts before the field builder: the builder's
     // start may already move the status on from the controller's first one.
     auto* controller = BuildCamera()->AddComponent<mainscript>();

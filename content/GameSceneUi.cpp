@@ -1,6 +1,7 @@
-// The play scene's interface: the canvas with the bar across the top, the play line under it and the
-// two notices, and the canvas that parents the score popups.
+// The play scene's interface: the canvas with the bar of counters across the top, the play line under
+// it and the two notices, and the canvas that parents the score popups.
 #include "content/GameScene.h"
+#include "content/GameSceneHud.h"
 #include "content/GameSortingLayers.h"
 #include "content/SpriteBuilder.h"
 #include "content/WidgetBuilder.h"
@@ -56,8 +57,9 @@ void AddSparkles(RectTransform* notice) {
 
 void GameScene::BuildCanvas() {
     RectTransform* canvas = RootCanvas("Canvas", 0);
-    WidgetBuilder::AddImage(WidgetBuilder::Band(canvas, "ScoreBg", 1.f, -kHudHeight / 2.f, kHudHeight),
-                            "Field/hud_bar");
+    RectTransform* bar = WidgetBuilder::Band(canvas, "ScoreBg", 1.f, -kHudHeight / 2.f, kHudHeight);
+    WidgetBuilder::AddImage(bar, "Field/hud_bar");
+    GameSceneHud::Build(bar);
     // The play line of the field move lies 7 units below this line at the bar's lower edge.
     WidgetBuilder::Band(canvas, "TopLine", 1.f, -kHudHeight + 2.f, 4.f);
     Notice(canvas, "OutOfMoves", "Field/notice_moves", "Out of moves!");

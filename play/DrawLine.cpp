@@ -264,9 +264,11 @@ void DrawLine::HitTop(mainscript& controller, glm::vec2 point) {
         return;
     }
     controller.targetPositionSquare = cell;
+    // The ghost moves first: after a wall, whether it shows depends on where it now is.
+    PlaceGhost(controller, cell, false);
     const bool shown =
         Boosted() ? reversCount <= 1 : reversCount == 0 || (reversCount == 1 && GhostNearWall(controller));
-    PlaceGhost(controller, cell, shown);
+    if (controller.targetPositionBall) controller.targetPositionBall->SetActive(shown);
 }
 
 void DrawLine::PlaceGhost(mainscript& controller, const Square* cell, bool shown) {
@@ -291,7 +293,7 @@ Square* DrawLine::CellNextTo(mainscript& controller, const Ball& ball, glm::vec2
                         ? NearestSettleable(builder->GetSquaresAround(ball.square(), 1), point)
                         : nullptr;
     if (!found) {
-        engine::LogError("Could not found target ball");
+        engine::LogPlay(engine::LogLevel::Error, "Could not found target ball");
         return controller.targetPositionSquare.Get();
     }
     controller.targetPositionSquare = found;
