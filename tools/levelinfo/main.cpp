@@ -8,7 +8,6 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <filesystem>
 #include <iostream>
 
 #include "LevelRecordJson.h"
@@ -27,30 +26,17 @@ bool IsNumber(const std::string& argument, int& number) {
     return error == std::errc() && stop == end;
 }
 
-// Why a level file cannot be read: a plain file only, so that a pipe or a device never blocks the
-// read; empty when it can.
-std::string UnreadableFile(const std::string& file) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) return "there is no such file";
-    if (!std::filesystem::is_regular_file(status)) return "it is not a plain file";
-    return {};
-}
-
 // Reads a level by number or from a file into the record; false (with the error logged) when it
 // cannot be read.
 bool ReadLevel(const std::string& argument) {
     int number = 0;
     if (IsNumber(argument, number)) return LevelData::LoadDataFromLocal(number);
-    const std::string name = "the level file \"" + argument + "\"";
-    const std::string unreadable = UnreadableFile(argument);
-    const std::optional<std::string> text =
-        unreadable.empty() ? engine::ReadFile(argument) : std::optional<std::string>();
+    const std::optional<std::string> text = engine::ReadFile(argument);
     if (!text) {
-        engine::LogError("Cannot read " + name + (unreadable.empty() ? "" : ": " + unreadable));
+        engine::LogError("Cannot read the level file \"" + argument + "\"");
         return false;
     }
-    return LevelData::ProcessGameDataFromString(*text, "Level file \"" + argument + "\"");
+    return LevelData::ProcessGameDataFromString(*text);
 }
 
 int Run(const std::string& assets, const std::string& before, const std::string& level) {
