@@ -209,6 +209,7 @@ void MapSceneBuilder::BuildAdminPanel(RectTransform* canvas) {
 
 void MapSceneBuilder::Build() {
     BuildCamera();
+    SceneParts::Music();
     GameObject::Create("InitScript")->AddComponent<InitScript>();
     GameObject::Create("GameEvent")->AddComponent<GameEvent>();
 
