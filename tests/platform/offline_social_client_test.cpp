@@ -3,6 +3,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "platform/social/OfflineSocialClient.h"
 #include "platform/social/SocialLoginScreen.h"
 #include "platform/social/SocialClient.h"
@@ -102,9 +103,11 @@ TEST_F(OfflineSocialClientTest, InAWindowTheDialogAnswersTheLogin) {
         client().LogInWithReadPermissions({"public_profile"}, [&answers](const LoginResult&) { ++answers; });
         StepFrames(2);
         EXPECT_EQ(answers, 0) << "the dialog waits for the player";
-        ASSERT_TRUE(engine::GameObject::Find(SocialLoginScreen::kName));
-        client().AnswerLogin(logIn);
-        client().AnswerLogin(logIn);
+        engine::GameObject* button =
+            engine::GameObject::Find(std::string(SocialLoginScreen::kName) + (logIn ? "/Panel/LogIn" : "/Panel/Cancel"));
+        ASSERT_TRUE(button);
+        button->GetComponent<engine::Button>()->onClick.Invoke();
+        button->GetComponent<engine::Button>()->onClick.Invoke();  // a second press in the same frame
         StepFrames(1);
         EXPECT_EQ(answers, 1);
         EXPECT_EQ(client().IsLoggedIn(), logIn);
