@@ -205,7 +205,7 @@ void FBManager::SetDownloadedPicture(const std::shared_ptr<engine::Texture2D>& t
         engine::Prefs::SetString(kPictureRectKey, std::to_string(texture->width()) + "x" + std::to_string(texture->height()));
     }
     pictureDownloaded = true;
-    if (OnPictureDownloaded) OnPictureDownloaded();
+    OnPictureDownloaded();
     PictureChanged.Invoke();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
@@ -45,8 +46,9 @@ public:
     std::string userId;
     std::shared_ptr<engine::Sprite> profilePic;
     bool pictureDownloaded = false;
-    // Runs when a freshly downloaded picture is set (the map's avatar sets it).
-    std::function<void()> OnPictureDownloaded;
+    // Runs when a freshly downloaded picture is set (the map's avatar sets it); a handler whose
+    // object has gone is not called.
+    engine::Delegate<void()> OnPictureDownloaded;
     // Raised whenever the picture changes after start: a download sets one, a logout clears it.
     engine::Event<> PictureChanged;
 

@@ -63,7 +63,7 @@ void OfflineSocialClient::GraphRequest(std::string path, GraphHandler handler) {
 GraphResult OfflineSocialClient::AnswerGraph(const std::string& path) const {
     if (!settings_.online) return {"The network is offline", {}};
     if (!token_) return {"An active access token must be used to query the graph", {}};
-    if (path != PicturePath()) return {"Unknown path: " + path, {}};
+    if (path != PicturePath()) return {"Unknown path", {}};
     if (settings_.pictureAnswer) return {"", *settings_.pictureAnswer};
     const std::string url = std::string("https://") + kPictureHost + "/" + token_->userId + "/picture.png";
     return {"", {{"data", {{"height", 128}, {"is_silhouette", false}, {"url", url}, {"width", 128}}}}};

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/io/Base64.h"
 #include "engine/render/Sprite.h"
@@ -21,7 +22,7 @@ std::string StoredPng(int width, int height) {
 TEST_F(FBManagerTest, ALoginCachesThePictureAndTheNextStartShowsItBeforeAnyRequest) {
     Launch();
     int downloaded = 0, changed = 0;
-    manager->OnPictureDownloaded = [&downloaded] { ++downloaded; };
+    manager->OnPictureDownloaded = engine::Delegate<void()>::FromCallable([&downloaded] { ++downloaded; });
     manager->PictureChanged.Add(engine::Delegate<void()>::FromCallable([&changed] { ++changed; }));
     EXPECT_FALSE(FBManager::Picture());
     LogIn();
@@ -47,6 +48,22 @@ TEST_F(FBManagerTest, ALoginCachesThePictureAndTheNextStartShowsItBeforeAnyReque
     EXPECT_EQ(manager->userId, "") << "the login is not kept";
     EXPECT_EQ(client().graphPaths().size(), requests);
     EXPECT_EQ(PictureFetch::Current().addresses().size(), 1u);
+}
+
+// The map's avatar goes with its scene while the manager stays: a picture that comes later calls it no more.
+class AvatarProbe : public engine::Behaviour {
+public:
+    void ShowPicture() { ++shown; }
+    int shown = 0;
+};
+
+TEST_F(FBManagerTest, AnAvatarThatHasGoneIsNotCalled) {
+    Launch();
+    auto* avatar = engine::GameObject::Create("Avatar")->AddComponent<AvatarProbe>();
+    manager->OnPictureDownloaded = engine::Delegate<void()>::Bind(avatar, &AvatarProbe::ShowPicture);
+    engine::Object::DestroyImmediate(avatar->gameObject());
+    LogIn();
+    EXPECT_TRUE(manager->pictureDownloaded);
 }
 
 TEST_F(FBManagerTest, ALoginAsksOnlyForThePublicProfile) {
@@ -117,7 +134,7 @@ TEST_F(FBManagerTest, WithoutANewPictureTheCachedOneStays) {
     const std::shared_ptr<engine::Sprite> cached = manager->profilePic;
     const std::string stored = StoredPicture();
     int downloaded = 0;
-    manager->OnPictureDownloaded = [&downloaded] { ++downloaded; };
+    manager->OnPictureDownloaded = engine::Delegate<void()>::FromCallable([&downloaded] { ++downloaded; });
     for (const Case& c : cases) {
         const std::size_t fetches = PictureFetch::Current().addresses().size();
         client().LogOut();
