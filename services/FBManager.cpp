@@ -30,7 +30,8 @@ std::optional<int> PositiveNumber(std::string_view text) {
     int number = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end || number <= 0) return std::nullopt;
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end || number <= 0)
+        return std::nullopt;
     return number;
 }
 
@@ -74,7 +75,8 @@ std::optional<std::string> PictureAddressIn(const nlohmann::json& answer) {
 }
 
 void NoPicture(const std::string& why) {
-    engine::LogWarning("The stored profile picture cannot be shown (" + why + "); the map shows the default avatar");
+    engine::LogWarning("The stored profile picture cannot be shown (" + why +
+                       "); the map shows the default avatar");
 }
 
 }  // namespace
@@ -105,8 +107,12 @@ void FBManager::Start() {
 void FBManager::InitSocialClient() {
     SocialClient::Current().Init(
         BUBBLES_SOCIAL_APP_ID,
-        [] { engine::Log("The social network is ready (application " + SocialClient::Current().appId() + ")"); },
-        [](bool hidden) { engine::Log(std::string("The game is hidden by the social network: ") + (hidden ? "yes" : "no")); });
+        [] {
+            engine::Log("The social network is ready (application " + SocialClient::Current().appId() + ")");
+        },
+        [](bool hidden) {
+            engine::Log(std::string("The game is hidden by the social network: ") + (hidden ? "yes" : "no"));
+        });
 }
 
 // The picture of an earlier login, shown before any request. Anything that does not read back as the
@@ -127,9 +133,10 @@ void FBManager::RestoreCachedPicture() {
 }
 
 void FBManager::Login() {
-    SocialClient::Current().LogInWithReadPermissions({kPermission}, [self = engine::Ref<FBManager>(this)](const LoginResult& result) {
-        if (self) self->LoginStep(result);
-    });
+    SocialClient::Current().LogInWithReadPermissions(
+        {kPermission}, [self = engine::Ref<FBManager>(this)](const LoginResult& result) {
+            if (self) self->LoginStep(result);
+        });
 }
 
 void FBManager::LoginStep(const LoginResult& /*result*/) {
@@ -202,7 +209,8 @@ void FBManager::SetDownloadedPicture(const std::shared_ptr<engine::Texture2D>& t
     const std::vector<std::uint8_t> png = texture->EncodeToPNG();
     if (!png.empty()) {
         engine::Prefs::SetString(kPictureKey, engine::Base64::Encode(png));
-        engine::Prefs::SetString(kPictureRectKey, std::to_string(texture->width()) + "x" + std::to_string(texture->height()));
+        engine::Prefs::SetString(kPictureRectKey,
+                                 std::to_string(texture->width()) + "x" + std::to_string(texture->height()));
     }
     pictureDownloaded = true;
     OnPictureDownloaded();
@@ -235,14 +243,15 @@ void FBManager::FBShareLink(const std::string& link, const std::string& title, c
         if (onFailure) onFailure(false, "not a web address");
         return;
     }
-    SocialClient::Current().ShareLink(*content, title, description, *photo,
-                                      [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ShareResult& result) {
-                                          if (result.cancelled || !result.error.empty()) {
-                                              engine::Log("ShareLink Faild");
-                                              if (onFailure) onFailure(result.cancelled, result.error);
-                                              return;
-                                          }
-                                          engine::Log("ShareLink success!");
-                                          if (onSuccess) onSuccess(result.postId);
-                                      });
+    SocialClient::Current().ShareLink(
+        *content, title, description, *photo,
+        [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const ShareResult& result) {
+            if (result.cancelled || !result.error.empty()) {
+                engine::Log("ShareLink Faild");
+                if (onFailure) onFailure(result.cancelled, result.error);
+                return;
+            }
+            engine::Log("ShareLink success!");
+            if (onSuccess) onSuccess(result.postId);
+        });
 }

@@ -31,7 +31,8 @@ public:
     // The one permission a login asks for.
     static constexpr const char* kPermission = "public_profile";
     // A picture from outside the game, downloaded or stored, is refused over these.
-    static constexpr engine::ImageLimits kPictureLimits{.maxBytes = 1u << 20, .maxWidth = 1024, .maxHeight = 1024};
+    static constexpr engine::ImageLimits kPictureLimits{
+        .maxBytes = 1u << 20, .maxWidth = 1024, .maxHeight = 1024};
     static constexpr float kDownloadTimeoutSeconds = 10.0f;
 
     static inline engine::Ref<FBManager> instance;

@@ -22,12 +22,14 @@ void FacebookManager::OnDestroy() {
 }
 
 void FacebookManager::AddFriend(FriendData friendData) {
-    const bool known = std::any_of(Friends.begin(), Friends.end(),
-                                   [&](const FriendData& entry) { return entry.userID == friendData.userID; });
+    const bool known = std::any_of(Friends.begin(), Friends.end(), [&](const FriendData& entry) {
+        return entry.userID == friendData.userID;
+    });
     if (!known) Friends.push_back(std::move(friendData));
 }
 
 void FacebookManager::SetPicture(const std::string& id, std::shared_ptr<engine::Sprite> picture) {
-    const auto match = std::find_if(Friends.begin(), Friends.end(), [&](const FriendData& entry) { return entry.userID == id; });
+    const auto match = std::find_if(Friends.begin(), Friends.end(),
+                                    [&](const FriendData& entry) { return entry.userID == id; });
     if (match != Friends.end()) match->picture = std::move(picture);
 }

@@ -14,7 +14,9 @@ public:
     virtual ~IFriendsService() = default;
 
     virtual void GetFriends(std::function<void(const std::map<std::string, std::string>&)> callback) = 0;
-    virtual void PlaceFriendsPositionsOnMap(std::function<void(const std::map<std::string, int>&)> callback) = 0;
-    virtual void GetLeadboardOnLevel(int level, std::function<void(const std::vector<LeaderboardEntry>&)> callback) = 0;
+    virtual void PlaceFriendsPositionsOnMap(
+        std::function<void(const std::map<std::string, int>&)> callback) = 0;
+    virtual void GetLeadboardOnLevel(int level,
+                                     std::function<void(const std::vector<LeaderboardEntry>&)> callback) = 0;
     virtual void Logout() = 0;
 };

@@ -17,7 +17,8 @@ void OfflineSocialClient::Init(std::string_view appId, InitHandler onInitComplet
 }
 
 // A second login while the dialog is up replaces the handler that gets the answer.
-void OfflineSocialClient::LogInWithReadPermissions(std::vector<std::string> permissions, LoginHandler handler) {
+void OfflineSocialClient::LogInWithReadPermissions(std::vector<std::string> permissions,
+                                                   LoginHandler handler) {
     permissionsAsked_.push_back(std::move(permissions));
     loginHandler_ = std::move(handler);
     if (engine::Application::isHeadless()) {
@@ -44,8 +45,12 @@ void OfflineSocialClient::EndLogin(SocialOutcome outcome) {
         case SocialOutcome::Succeed:
             token_ = AccessToken{settings_.userId, "offline-token-" + settings_.userId};
             break;
-        case SocialOutcome::Cancel: result.cancelled = true; break;
-        case SocialOutcome::Fail: result.error = "The login failed: the network cannot be reached"; break;
+        case SocialOutcome::Cancel:
+            result.cancelled = true;
+            break;
+        case SocialOutcome::Fail:
+            result.error = "The login failed: the network cannot be reached";
+            break;
     }
     if (loginHandler_) Queue([handler = std::exchange(loginHandler_, nullptr), result] { handler(result); });
 }
@@ -76,12 +81,19 @@ std::string OfflineSocialClient::PicturePath() const {
 void OfflineSocialClient::ShareLink(const Uri& contentURL, std::string title, std::string description,
                                     const Uri& photoURL, ShareHandler handler) {
     const SocialOutcome outcome = settings_.share;
-    shares_.push_back({contentURL.ToString(), std::move(title), std::move(description), photoURL.ToString(), outcome});
+    shares_.push_back(
+        {contentURL.ToString(), std::move(title), std::move(description), photoURL.ToString(), outcome});
     ShareResult result;
     switch (outcome) {
-        case SocialOutcome::Succeed: result.postId = settings_.postId; break;
-        case SocialOutcome::Cancel: result.cancelled = true; break;
-        case SocialOutcome::Fail: result.error = "The share failed: the network cannot be reached"; break;
+        case SocialOutcome::Succeed:
+            result.postId = settings_.postId;
+            break;
+        case SocialOutcome::Cancel:
+            result.cancelled = true;
+            break;
+        case SocialOutcome::Fail:
+            result.error = "The share failed: the network cannot be reached";
+            break;
     }
     if (handler) Queue([handler = std::move(handler), result] { handler(result); });
 }

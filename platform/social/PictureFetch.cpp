@@ -73,7 +73,8 @@ void PictureFetch::OnAnimate() {
         if (script_ != FetchScript::TimeOut && download.elapsed >= kAnswerSeconds) {
             Answer(download);
         } else if (download.elapsed >= download.limits.timeoutSeconds) {
-            download.request->error = "no answer within " + std::to_string(download.limits.timeoutSeconds) + " s";
+            download.request->error =
+                "no answer within " + std::to_string(download.limits.timeoutSeconds) + " s";
             download.request->done = true;
         }
         return download.request->done;
@@ -100,10 +101,15 @@ std::vector<std::uint8_t> PictureFetch::ScriptedBody(const std::string& path, in
     if (picture.empty()) return {};
     status = 200;
     switch (script_) {
-        case FetchScript::Corrupt: return Garbled(std::move(picture));
-        case FetchScript::HugeImage: return HugePng();
-        case FetchScript::HugeFile: picture.resize(picture.size() + (4u << 20)); return picture;
-        default: return picture;
+        case FetchScript::Corrupt:
+            return Garbled(std::move(picture));
+        case FetchScript::HugeImage:
+            return HugePng();
+        case FetchScript::HugeFile:
+            picture.resize(picture.size() + (4u << 20));
+            return picture;
+        default:
+            return picture;
     }
 }
 
@@ -111,7 +117,8 @@ std::vector<std::uint8_t> PictureFetch::BundledPicture() {
     const std::optional<std::filesystem::path> file = engine::Resources::Find(kPicturePath, ".png");
     const std::optional<std::string> bytes = file ? engine::ReadFile(*file) : std::nullopt;
     if (!bytes) {
-        engine::LogError(std::string("The offline picture host has no picture to serve (") + kPicturePath + ".png)");
+        engine::LogError(std::string("The offline picture host has no picture to serve (") + kPicturePath +
+                         ".png)");
         return {};
     }
     return {bytes->begin(), bytes->end()};

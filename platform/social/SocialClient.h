@@ -39,8 +39,8 @@ public:
     // The host the network serves profile pictures from.
     virtual std::string_view PictureHost() const = 0;
 
-    virtual void ShareLink(const Uri& contentURL, std::string title, std::string description, const Uri& photoURL,
-                           ShareHandler handler) = 0;
+    virtual void ShareLink(const Uri& contentURL, std::string title, std::string description,
+                           const Uri& photoURL, ShareHandler handler) = 0;
 
     // The client of the running engine (made on first use).
     static SocialClient& Current();

@@ -56,7 +56,8 @@ engine::GameObject* SocialLoginScreen::Open() {
     engine::Object::DontDestroyOnLoad(root);
     auto* cover = root->AddComponent<RectTransform>();
     root->AddComponent<engine::Canvas>()->SetSortingLayerName(kSortingLayer);
-    Fill(Place(*cover, "Dim", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}), Color(0.f, 0.f, 0.f, 0.6f), true);
+    Fill(Place(*cover, "Dim", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f}), Color(0.f, 0.f, 0.f, 0.6f),
+         true);
     RectTransform& panel = Panel(*cover);
     AddAnswer(panel, "LogIn", "Log in", -140.f, true);
     AddAnswer(panel, "Cancel", "Cancel", 140.f, false);
@@ -74,7 +75,8 @@ RectTransform& SocialLoginScreen::Panel(RectTransform& cover) {
 }
 
 // A button whose caption says what it does, whatever its colour.
-void SocialLoginScreen::AddAnswer(RectTransform& panel, const char* name, const char* caption, float x, bool logIn) {
+void SocialLoginScreen::AddAnswer(RectTransform& panel, const char* name, const char* caption, float x,
+                                  bool logIn) {
     RectTransform& widget = Centred(panel, name, {x, -130.f}, {240.f, 90.f});
     Fill(widget, logIn ? Color::FromBytes(60, 120, 200) : Color::FromBytes(150, 150, 160), true);
     Write(Centred(widget, "Text", {0.f, 0.f}, {240.f, 90.f}), caption, 36, Color::white());

@@ -17,5 +17,6 @@ public:
 
 private:
     static engine::RectTransform& Panel(engine::RectTransform& cover);
-    static void AddAnswer(engine::RectTransform& panel, const char* name, const char* caption, float x, bool logIn);
+    static void AddAnswer(engine::RectTransform& panel, const char* name, const char* caption, float x,
+                          bool logIn);
 };

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "platform/social/OfflineSocialClient.h"
-#include "platform/social/SocialLoginScreen.h"
 #include "platform/social/SocialClient.h"
+#include "platform/social/SocialLoginScreen.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -16,13 +16,16 @@ const std::string kPicturePath = std::string("/") + kUser + "/picture?g&width=12
 
 class OfflineSocialClientTest : public engine::test::EngineTest {
 protected:
-    static OfflineSocialClient& client() { return static_cast<OfflineSocialClient&>(SocialClient::Current()); }
+    static OfflineSocialClient& client() {
+        return static_cast<OfflineSocialClient&>(SocialClient::Current());
+    }
 
     // Logs in as the settings say and returns the result, which comes in the next frame.
     LoginResult LogIn(OfflineSocialSettings settings = {}) {
         OfflineSocialClient::Configure(settings);
         LoginResult seen{.cancelled = false, .error = "no answer"};
-        client().LogInWithReadPermissions({"public_profile"}, [&seen](const LoginResult& result) { seen = result; });
+        client().LogInWithReadPermissions({"public_profile"},
+                                          [&seen](const LoginResult& result) { seen = result; });
         EXPECT_EQ(seen.error, "no answer") << "the answer came inside the call";
         StepFrames(1);
         return seen;
@@ -41,8 +44,9 @@ TEST_F(OfflineSocialClientTest, ALoginGivesTheLocalProfileOrEndsAsScripted) {
         SocialOutcome outcome;
         bool loggedIn, cancelled, error;
     };
-    for (const Case& c : {Case{SocialOutcome::Succeed, true, false, false}, Case{SocialOutcome::Cancel, false, true, false},
-                          Case{SocialOutcome::Fail, false, false, true}}) {
+    for (const Case& c :
+         {Case{SocialOutcome::Succeed, true, false, false}, Case{SocialOutcome::Cancel, false, true, false},
+          Case{SocialOutcome::Fail, false, false, true}}) {
         client().LogOut();
         const LoginResult result = LogIn({.login = c.outcome});
         EXPECT_EQ(client().IsLoggedIn(), c.loggedIn);
@@ -77,7 +81,8 @@ TEST_F(OfflineSocialClientTest, SharesAreRecordedAndEndAsScripted) {
     std::vector<ShareResult> results;
     for (SocialOutcome outcome : {SocialOutcome::Succeed, SocialOutcome::Cancel, SocialOutcome::Fail}) {
         OfflineSocialClient::Configure({.share = outcome});
-        client().ShareLink(link, "Bubbles", "Pop", photo, [&results](const ShareResult& result) { results.push_back(result); });
+        client().ShareLink(link, "Bubbles", "Pop", photo,
+                           [&results](const ShareResult& result) { results.push_back(result); });
     }
     StepFrames(1);
     ASSERT_EQ(results.size(), 3u);
@@ -103,8 +108,8 @@ TEST_F(OfflineSocialClientTest, InAWindowTheDialogAnswersTheLogin) {
         client().LogInWithReadPermissions({"public_profile"}, [&answers](const LoginResult&) { ++answers; });
         StepFrames(2);
         EXPECT_EQ(answers, 0) << "the dialog waits for the player";
-        engine::GameObject* button =
-            engine::GameObject::Find(std::string(SocialLoginScreen::kName) + (logIn ? "/Panel/LogIn" : "/Panel/Cancel"));
+        engine::GameObject* button = engine::GameObject::Find(std::string(SocialLoginScreen::kName) +
+                                                              (logIn ? "/Panel/LogIn" : "/Panel/Cancel"));
         ASSERT_TRUE(button);
         button->GetComponent<engine::Button>()->onClick.Invoke();
         button->GetComponent<engine::Button>()->onClick.Invoke();  // a second press in the same frame

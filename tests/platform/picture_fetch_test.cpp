@@ -13,7 +13,8 @@ const std::string kPicture = "https://pictures.social.example/10203040506070/pic
 
 class PictureFetchTest : public engine::test::EngineTest {
 protected:
-    std::shared_ptr<const FetchRequest> Fetch(const std::string& address, FetchScript script = FetchScript::Serve) {
+    std::shared_ptr<const FetchRequest> Fetch(const std::string& address,
+                                              FetchScript script = FetchScript::Serve) {
         PictureFetch::Configure(script);
         return PictureFetch::Current().Get(address, kLimits);
     }
@@ -36,12 +37,13 @@ TEST_F(PictureFetchTest, TheHostServesTheBundledPictureAfterAWhile) {
 
 // Addresses the fetch does not take end at once, without a request reaching any host.
 TEST_F(PictureFetchTest, RefusesAnythingButHttpsOnItsHost) {
-    for (const char* address : {"http://pictures.social.example/1/picture.png", "ftp://pictures.social.example/1/picture.png",
-                                "https://elsewhere.example/1/picture.png",
-                                "https://pictures.social.example.elsewhere.example/1/picture.png",
-                                "https://user@pictures.social.example/1/picture.png",
-                                "https://pictures.social.example:8443/1/picture.png", "pictures.social.example/1/picture.png",
-                                ""}) {
+    for (const char* address :
+         {"http://pictures.social.example/1/picture.png", "ftp://pictures.social.example/1/picture.png",
+          "https://elsewhere.example/1/picture.png",
+          "https://pictures.social.example.elsewhere.example/1/picture.png",
+          "https://user@pictures.social.example/1/picture.png",
+          "https://pictures.social.example:8443/1/picture.png", "pictures.social.example/1/picture.png",
+          ""}) {
         const auto request = Fetch(address);
         EXPECT_TRUE(request->done) << address;
         EXPECT_FALSE(request->error.empty()) << address;
@@ -61,9 +63,10 @@ TEST_F(PictureFetchTest, EndsWithAnErrorOnATimeOutA404OrTooManyBytes) {
     const Failure failures[] = {
         {"time-out", kPicture, FetchScript::TimeOut, kLimits.timeoutSeconds, "no answer within"},
         {"404 scripted", kPicture, FetchScript::NotFound, PictureFetch::kAnswerSeconds, "HTTP 404"},
-        {"404 path", "https://pictures.social.example/me/../picture.png", FetchScript::Serve, PictureFetch::kAnswerSeconds,
-         "HTTP 404"},
-        {"over the byte limit", kPicture, FetchScript::HugeFile, PictureFetch::kAnswerSeconds, "over 1048576 bytes"},
+        {"404 path", "https://pictures.social.example/me/../picture.png", FetchScript::Serve,
+         PictureFetch::kAnswerSeconds, "HTTP 404"},
+        {"over the byte limit", kPicture, FetchScript::HugeFile, PictureFetch::kAnswerSeconds,
+         "over 1048576 bytes"},
     };
     for (const Failure& failure : failures) {
         const auto request = Fetch(failure.address, failure.script);
@@ -71,7 +74,8 @@ TEST_F(PictureFetchTest, EndsWithAnErrorOnATimeOutA404OrTooManyBytes) {
         EXPECT_FALSE(request->done) << failure.name;
         StepSeconds(failure.seconds * 0.1f + 0.05f);
         ASSERT_TRUE(request->done) << failure.name;
-        EXPECT_NE(request->error.find(failure.error), std::string::npos) << failure.name << ": " << request->error;
+        EXPECT_NE(request->error.find(failure.error), std::string::npos)
+            << failure.name << ": " << request->error;
         EXPECT_TRUE(request->bytes.empty()) << failure.name;
     }
 }

@@ -40,7 +40,9 @@ protected:
         StepSeconds(PictureFetch::kAnswerSeconds + 0.2f);
     }
 
-    static OfflineSocialClient& client() { return static_cast<OfflineSocialClient&>(SocialClient::Current()); }
+    static OfflineSocialClient& client() {
+        return static_cast<OfflineSocialClient&>(SocialClient::Current());
+    }
     static std::string StoredPicture() { return engine::Prefs::GetString(FBManager::kPictureKey); }
     static std::string StoredRect() { return engine::Prefs::GetString(FBManager::kPictureRectKey); }
 

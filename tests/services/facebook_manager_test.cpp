@@ -17,7 +17,8 @@ TEST_F(FacebookManagerTest, FriendsAreKeptOncePerUserAndGetTheirPictures) {
     EXPECT_EQ(FacebookManager::Friends[0].FacebookID, "a");
     EXPECT_EQ(FacebookManager::Friends[0].level, 4);
 
-    const auto picture = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0.f, 0.f, 4.f, 4.f}, {0.5f, 0.5f});
+    const auto picture =
+        engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0.f, 0.f, 4.f, 4.f}, {0.5f, 0.5f});
     FacebookManager::SetPicture("2", picture);
     FacebookManager::SetPicture("3", picture);
     EXPECT_FALSE(FacebookManager::Friends[0].picture);
@@ -25,13 +26,13 @@ TEST_F(FacebookManagerTest, FriendsAreKeptOncePerUserAndGetTheirPictures) {
 }
 
 TEST_F(FacebookManagerTest, ASecondManagerRemovesItsOwnObject) {
-    auto* first = engine::GameObject::Create("Facebook")->AddComponent<FacebookManager>();
+    auto* first = engine::GameObject::Create("Friends")->AddComponent<FacebookManager>();
     first->FacebookEnable = true;
     first->SetEnabled(false);
     first->SetEnabled(true);
     EXPECT_FALSE(first->FacebookEnable);
     EXPECT_EQ(first->status, "Ready");
-    const engine::Ref<engine::GameObject> second = engine::GameObject::Create("Facebook");
+    const engine::Ref<engine::GameObject> second = engine::GameObject::Create("Friends");
     second->AddComponent<FacebookManager>();
     StepFrames(1);
     EXPECT_FALSE(second);

@@ -122,10 +122,13 @@ TEST_F(FBManagerTest, WithoutANewPictureTheCachedOneStays) {
         {"corrupt bytes", {}, FetchScript::Corrupt},
         {"2048 x 2048 pixels", {}, FetchScript::HugeImage},
         {"over a MiB", {}, FetchScript::HugeFile},
-        {"http", answer({{"data", {{"url", "http://" + host + "/1/picture.png"}}}}), FetchScript::Serve, false},
-        {"another host", answer({{"data", {{"url", "https://elsewhere.example/1/picture.png"}}}}), FetchScript::Serve, false},
+        {"http", answer({{"data", {{"url", "http://" + host + "/1/picture.png"}}}}), FetchScript::Serve,
+         false},
+        {"another host", answer({{"data", {{"url", "https://elsewhere.example/1/picture.png"}}}}),
+         FetchScript::Serve, false},
         {"no data", answer({{"url", "https://" + host + "/1/picture.png"}}), FetchScript::Serve, false},
-        {"data not a dictionary", answer({{"data", "https://" + host + "/1/picture.png"}}), FetchScript::Serve, false},
+        {"data not a dictionary", answer({{"data", "https://" + host + "/1/picture.png"}}),
+         FetchScript::Serve, false},
         {"url not text", answer({{"data", {{"url", 7}}}}), FetchScript::Serve, false},
     };
     Prefs::SetString(FBManager::kPictureKey, StoredPng(32, 32));
@@ -177,7 +180,8 @@ TEST_F(FBManagerTest, ADamagedStoredPictureMeansNoPicture) {
         Launch();
         EXPECT_FALSE(manager->profilePic) << c.name;
         EXPECT_FALSE(manager->pictureDownloaded) << c.name;
-        EXPECT_TRUE(log.Contains("The stored profile picture cannot be shown", engine::LogLevel::Warning)) << c.name;
+        EXPECT_TRUE(log.Contains("The stored profile picture cannot be shown", engine::LogLevel::Warning))
+            << c.name;
         EXPECT_EQ(StoredPicture(), c.picture) << c.name << ": the store is left as it is";
         engine::Object::DestroyImmediate(manager->gameObject());
     }
@@ -269,9 +273,16 @@ TEST_F(FBManagerTest, TheShareOutcomeReachesItsHandler) {
     const Case cases[] = {
         {"posted", {.postId = "77_1"}, "https://bubbles.example/play", "success 77_1", "ShareLink success!"},
         {"no post id", {.postId = ""}, "https://bubbles.example/play", "success ", "ShareLink success!"},
-        {"cancelled", {.share = SocialOutcome::Cancel}, "https://bubbles.example/play", "failure 1 ", "ShareLink Faild"},
-        {"failed", {.share = SocialOutcome::Fail}, "https://bubbles.example/play",
-         "failure 0 The share failed: the network cannot be reached", "ShareLink Faild"},
+        {"cancelled",
+         {.share = SocialOutcome::Cancel},
+         "https://bubbles.example/play",
+         "failure 1 ",
+         "ShareLink Faild"},
+        {"failed",
+         {.share = SocialOutcome::Fail},
+         "https://bubbles.example/play",
+         "failure 0 The share failed: the network cannot be reached",
+         "ShareLink Faild"},
         {"not an address", {}, "bubbles", "failure 0 not a web address", "ShareLink Faild"},
     };
     for (const Case& c : cases) {
@@ -281,7 +292,9 @@ TEST_F(FBManagerTest, TheShareOutcomeReachesItsHandler) {
         FBManager::FBShareLink(
             c.link, "Bubbles", "Pop", "https://bubbles.example/share.png",
             [&seen](const std::string& postId) { seen = "success " + postId; },
-            [&seen](bool isCancel, const std::string& error) { seen = "failure " + std::to_string(isCancel) + " " + error; });
+            [&seen](bool isCancel, const std::string& error) {
+                seen = "failure " + std::to_string(isCancel) + " " + error;
+            });
         StepFrames(1);
         EXPECT_EQ(seen, c.expected) << c.name;
         EXPECT_TRUE(log.Contains(c.log)) << c.name;

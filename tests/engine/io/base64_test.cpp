@@ -16,8 +16,13 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
 // The standard's own examples, each way.
 TEST(Base64Test, EncodesAndDecodesTheStandardExamples) {
     const std::pair<const char*, const char*> examples[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : examples) {
         EXPECT_EQ(Base64::Encode(Bytes(plain)), encoded) << plain;

@@ -58,7 +58,9 @@ TEST_F(BoundedDecodeTest, RefusesWhatIsOverTheLimitsOrNotAWholePng) {
         {"too high", Png(8, 33), "8 x 33 pixels"},
         {"too many bytes", padded, "over the limit of 65536"},
         {"empty", {}, "not a PNG"},
-        {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "not a PNG"},
+        {"not a PNG",
+         {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         "not a PNG"},
         {"truncated", Truncated(Png(16, 16)), ""},
         {"header altered", WithHeaderSize(Png(16, 16), 8), ""},
     };
