@@ -120,6 +120,9 @@ void FBManager::InitSocialClient() {
 void FBManager::RestoreCachedPicture() {
     const std::string text = engine::Prefs::GetString(kPictureKey);
     if (text.empty()) return;
+    // Base64 takes four characters for every three bytes: a longer text holds more than a picture may.
+    if (text.size() > (kPictureLimits.maxBytes + 2) / 3 * 4)
+        return NoPicture("\"Picture\" is over the size limit");
     const std::optional<std::vector<std::uint8_t>> bytes = engine::Base64::Decode(text);
     if (!bytes) return NoPicture("\"Picture\" is not Base64 text");
     if (bytes->empty()) return;

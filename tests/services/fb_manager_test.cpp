@@ -165,6 +165,7 @@ TEST_F(FBManagerTest, ADamagedStoredPictureMeansNoPicture) {
         {"not a PNG", engine::Base64::Encode(std::vector<std::uint8_t>(100, 7)), "64x64"},
         {"truncated PNG", truncated, "64x64"},
         {"2048 x 2048 pixels", StoredPng(2048, 2048), "2048x2048"},
+        {"over a MiB of text", std::string((1u << 20) / 3 * 4 + 8, 'A'), "64x64"},
         {"rect without x", StoredPng(64, 64), "64"},
         {"rect of words", StoredPng(64, 64), "wide x high"},
         {"rect negative", StoredPng(64, 64), "-64x64"},
