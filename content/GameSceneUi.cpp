@@ -53,8 +53,12 @@ void AddSparkles(RectTransform* notice) {
 
 void GameScene::BuildCanvas() {
     RectTransform* canvas = RootCanvas("Canvas", 0);
-    WidgetBuilder::AddImage(WidgetBuilder::Band(canvas, "ScoreBg", 1.f, -kHudHeight / 2.f, kHudHeight),
+    WidgetBuilder::AddImage(WidgetBuilder::Band(canvas, "TopBar", 1.f, -kHudHeight / 2.f, kHudHeight),
                             "Field/hud_bar");
+    // The bar's two panels: the score, and the target count of a pet level; the target banner shows
+    // the one the level's kind needs.
+    WidgetBuilder::Band(canvas, "ScoreBg", 1.f, -kHudHeight / 2.f, kHudHeight);
+    WidgetBuilder::Band(canvas, "Target", 1.f, -kHudHeight / 2.f, kHudHeight);
     // The play line of the field move lies 7 units below this line at the bar's lower edge.
     WidgetBuilder::Band(canvas, "TopLine", 1.f, -kHudHeight + 2.f, 4.f);
     Notice(canvas, "OutOfMoves", "Field/notice_moves", "Out of moves!");

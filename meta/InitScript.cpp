@@ -107,7 +107,7 @@ void InitScript::SetUpFirstRun() {
 }
 
 void InitScript::ApplyAudioVolumes() {
-    if (engine::AudioSource* music = MusicSource()) music->volume = engine::Prefs::GetFloat("Music");
+    if (engine::AudioSource* source = MusicSource()) source->volume = engine::Prefs::GetFloat("Music");
     // Sound: the sound registry's source takes the stored "Sound" (0 or 1) as its volume here.
 }
 
@@ -137,8 +137,8 @@ void InitScript::OnDestroy() {
 }
 
 void InitScript::OnApplicationFocus(bool /*focused*/) {
-    engine::AudioSource* music = MusicSource();
-    if (music && music->clip) music->Play();
+    engine::AudioSource* source = MusicSource();
+    if (source && source->clip) source->Play();
 }
 
 void InitScript::WriteLifes() {
