@@ -51,11 +51,13 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Status() == GameState::PrePlayBanner; }, 10.0f));
     }
 
-    // Plays a shipped level up to play itself: the banner is tapped away.
+    // Plays a shipped level up to play itself: the banner is tapped away, and the buttons of the play
+    // screen have come alive.
     void PlayUntilPlaying(int number) {
         StartLevel(number);
         ClickAt("PrePlayBanner/Image");
         ASSERT_EQ(Status(), GameState::Playing);
+        StepSeconds(0.5f);
     }
 
     static GameState Status() { return GameEvent::Instance ? GameEvent::Instance->GameStatus() : GameState::Loading; }
