@@ -79,7 +79,7 @@ void GameScene::BuildPlayControls() {
 }
 
 void GameScene::BuildWindows() {
-    // The scene's progress store, unless the field controller has brought one.
-    if (!InitScript::Instance) GameObject::Create("InitScript")->AddComponent<InitScript>();
+    // The scene's progress store, which the windows pay and charge through.
+    GameObject::Create("InitScript")->AddComponent<InitScript>();
     if (GameObject* canvas = GameObject::Find("Canvas")) Windows::BuildPlayWindows(canvas->transform());
 }

@@ -19,6 +19,7 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr int kTitleSize = 46;
+constexpr int kLongTitleSize = 38;
 constexpr int kCaptionSize = 40;
 
 }  // namespace
@@ -40,11 +41,14 @@ RectTransform* WindowKit::Panel(RectTransform* window, glm::vec2 size) {
 }
 
 engine::Text* WindowKit::Title(RectTransform* panel, std::string_view text, std::string_view name) {
+    // Longer titles take a smaller size so that they stay on one line.
+    constexpr size_t kLongTitle = 11;
+    const int size = text.size() > kLongTitle ? kLongTitleSize : kTitleSize;
     const float top = panel->sizeDelta().y / 2.f;
     RectTransform* ribbon = WidgetBuilder::Widget(panel, "Ribbon", kCentre, {0.f, top - 10.f}, {460.f, 110.f});
     WidgetBuilder::AddImage(ribbon, "Windows/title");
     RectTransform* label = WidgetBuilder::Widget(ribbon, name, kCentre, {0.f, 4.f}, {380.f, 80.f});
-    return WidgetBuilder::AddText(label, text, kTitleSize);
+    return WidgetBuilder::AddText(label, text, size);
 }
 
 engine::Text* WindowKit::Label(engine::Transform* parent, std::string_view name, std::string_view text,

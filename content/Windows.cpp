@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "field/LevelEditorBase.h"
 #include "meta/AnimationManager.h"
 #include "meta/Boost.h"
 #include "meta/MenuManager.h"
@@ -84,6 +85,13 @@ MenuManager* Windows::BuildMapWindows(Transform* canvas) {
     manager->MenuLifeShop = lifeShop;
     manager->MenuBoostShop = boostShop;
     return manager;
+}
+
+LevelEditorSettings Windows::Settings() {
+    if (LevelEditorBase::THIS) return *LevelEditorBase::THIS;
+    LevelEditorSettings settings;
+    settings.LoadFromAsset();
+    return settings;
 }
 
 MenuManager* Windows::AddManager(Transform* canvas) {

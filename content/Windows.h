@@ -15,6 +15,7 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 class MenuManager;
+class LevelEditorSettings;
 
 // The windows of the two scenes, built under the canvas a scene gives, with the scene's window
 // manager on that canvas. The play scene calls BuildPlayWindows on its "Canvas", the map scene
@@ -38,6 +39,9 @@ public:
     }
 
 private:
+    // The game's settings as the windows show them (the prices, the moves of a continue). While a
+    // scene is built its settings object has not woken yet, so they come from the asset then.
+    static LevelEditorSettings Settings();
     static void BuildLoadingCanvas();
     static MenuManager* AddManager(engine::Transform* canvas);
     // --- both scenes ---

@@ -43,8 +43,8 @@ GameObject* Windows::BuildMenuPlay(Transform* canvas) {
     WindowKit::Label(won, "Text", "Cleared before", {40.f, 0.f}, {260.f, 60.f}, 30);
     WindowKit::Icon(panel, "Heart", "Windows/heart_broken", {0.f, 210.f}, {150.f, 150.f});
     WindowKit::Label(panel, "Fail", "Out of moves!\nTry again?", {0.f, 60.f}, {500.f, 120.f}, 40);
-    IconLine(panel, "TargetDescription1", "Windows/target_pets", "Rescue all the pets!", 40.f);
-    IconLine(panel, "TargetDescription2", "Windows/target_top", "Clear the bubbles at the top!", 40.f);
+    IconLine(panel, "TargetDescription1", "Windows/target_pets", "Rescue all the pets!", 25.f);
+    IconLine(panel, "TargetDescription2", "Windows/target_top", "Clear the bubbles at the top!", 25.f);
 
     WindowKit::Label(panel, "BoostsTitle", "Pick your boosts", {0.f, -50.f}, {500.f, 50.f}, 30);
     constexpr const char* kCaptions[] = {"Aim", "Switch", "Moves"};

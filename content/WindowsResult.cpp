@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "field/LevelEditorBase.h"
+#include "field/LevelEditorSettings.h"
 #include "meta/AnimationManager.h"
 #include "meta/MenuComplete.h"
 #include "meta/PreFailedBanner.h"
@@ -68,7 +68,7 @@ GameObject* Windows::BuildPreFailedBanner(Transform* canvas) {
     RectTransform* panel = WindowKit::Panel(window, {600.f, 700.f});
     WindowKit::Title(panel, "OUT OF MOVES");
     WindowKit::CloseButton(panel, Call(manager, &AnimationManager::CloseMenu));
-    const LevelEditorSettings settings = LevelEditorBase::THIS ? *LevelEditorBase::THIS : LevelEditorSettings{};
+    const LevelEditorSettings settings = Settings();
     WindowKit::Label(panel, "Text", "Keep playing?", {0.f, 200.f}, {520.f, 70.f}, 44);
     WindowKit::Label(panel, "FailedExtraMoves", "+" + std::to_string(settings.ExtraFailedMoves) + " moves",
                      {0.f, 120.f}, {520.f, 70.f}, 48, kGold);

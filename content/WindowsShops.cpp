@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "field/LevelEditorBase.h"
+#include "field/LevelEditorSettings.h"
 #include "meta/AnimationManager.h"
 #include "meta/BoostShop.h"
 
@@ -58,7 +58,7 @@ GameObject* Windows::BuildLifeShop(Transform* canvas) {
     WindowKit::CloseButton(panel, Call(manager, &AnimationManager::CloseMenu));
     WindowKit::Icon(panel, "Heart", "Windows/heart", {0.f, 140.f}, {180.f, 180.f});
     WindowKit::Label(panel, "Text", "Out of lives? Get one now\nand play on.", {0.f, -40.f}, {520.f, 130.f}, 38);
-    const int32_t price = LevelEditorBase::THIS ? LevelEditorBase::THIS->CostIfRefill : LevelEditorSettings{}.CostIfRefill;
+    const int32_t price = Settings().CostIfRefill;
     const engine::Ref<AnimationManager> target = manager;
     PriceButton(panel, [target] {
         if (target) target->BuyLife(nullptr);

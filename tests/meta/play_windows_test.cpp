@@ -170,7 +170,10 @@ TEST_F(FailOfferTest, AVideoPaysOnlyOnceForTheVideoAskedFor) {
 
 TEST_F(FailOfferTest, DecliningShowsTheGameOverAndRetryWindowsAndClosingLeavesForTheMap) {
     OutOfMoves();
+    int leadboardCalls = 0;
+    MenuManager::OnMenuLeadboard = [&leadboardCalls] { ++leadboardCalls; };
     ClickAt("PreFailedBanner/Image/Close");
+    EXPECT_EQ(leadboardCalls, 2) << "once for each window";
     EXPECT_FALSE(Shown("PreFailedBanner"));
     EXPECT_TRUE(Shown("MenuGameOver"));
     ASSERT_TRUE(Shown("MenuPlay"));

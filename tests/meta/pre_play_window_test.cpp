@@ -2,6 +2,7 @@
 // 0, and the life shop that a player without lives meets.
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Prefs.h"
 #include "field/PreLevelBoosts.h"
@@ -117,6 +118,39 @@ TEST_F(PrePlayWindowTest, DuringUnlimitedLivesALevelStartsWithNoLifeLeftAndCosts
     EXPECT_FALSE(Shown("MenuLifeShop"));
     EXPECT_FALSE(InitScript::LifeSpendable);
     ASSERT_TRUE(WaitForScene("game"));
+}
+
+// A level never won sits the window's panel 150 higher and shows no stars; a won one shows its stars
+// and the sign that it was won.
+TEST_F(PrePlayWindowTest, TheWindowShowsTheStarsOfALevelWonBefore) {
+    Prefs::SetInt("Level.002.StarsCount", 2);
+    for (const auto& [level, stars] : {std::pair{3, 0}, std::pair{2, 2}}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        OpenLevel(level);
+        EXPECT_FLOAT_EQ(Part("MenuPlay/Image")->transform()->localPosition().y, stars > 0 ? 0.f : 150.f);
+        EXPECT_EQ(Shown("MenuPlay/Image/Win"), stars > 0);
+        for (int star = 1; star <= 3; ++star)
+            EXPECT_EQ(Shown("MenuPlay/Image/Stars/Star" + std::to_string(star)), star <= stars) << star;
+        ClickAt("MenuPlay/Image/Close");
+    }
+}
+
+TEST_F(PrePlayWindowTest, TheSoundAndMusicSwitchesAreKept) {
+    OpenMap();
+    auto* music = engine::GameObject::Create("Music")->AddComponent<engine::AudioSource>();
+    Part("MenuSettings")->SetActive(true);
+    ClickAt("MenuSettings/Image/SoundSwitch/Switch");
+    EXPECT_EQ(Prefs::GetInt("Sound"), 0);
+    EXPECT_FALSE(InitScript::sound);
+    EXPECT_FALSE(Shown("MenuSettings/Image/SoundSwitch/Switch/On"));
+    ClickAt("MenuSettings/Image/MusicSwitch/Switch");
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Music"), 0.f);
+    EXPECT_FLOAT_EQ(music->volume, 0.f);
+    EXPECT_FALSE(InitScript::music);
+
+    ClickAt("MenuSettings/Image/SoundSwitch/Switch");
+    EXPECT_EQ(Prefs::GetInt("Sound"), 1);
+    EXPECT_TRUE(Shown("MenuSettings/Image/SoundSwitch/Switch/On"));
 }
 
 }  // namespace
