@@ -98,8 +98,8 @@ void Boost::OnEnable() {
     if (engine::Prefs::GetInt("OpenLevel", 1) <= LockedUpTo(boostType)) {
         UiObjects::SetShown(goLock.Get(), true);
         if (engine::Transform* info = transform()->Find("Info")) info->gameObject()->SetActive(false);
-        return;
     }
+    // A locked button takes presses too, and refuses them while its lock shows.
     StartRoutine(EnableLater());
 }
 

@@ -1,5 +1,7 @@
 #include "meta/MenuPlay.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -43,9 +45,9 @@ void MenuPlay::Awake() {
     }
     auto* close = btnClose ? btnClose->GetComponent<engine::Button>() : nullptr;
     if (close) {
-        const engine::Ref<MenuPlay> self_ = this;
-        close->onClick.AddListener([self_] {
-            if (self_) self_->DisableBoost();
+        const engine::Ref<MenuPlay> window = this;
+        close->onClick.AddListener([window] {
+            if (window) window->DisableBoost();
         });
     }
     DisableBoost();

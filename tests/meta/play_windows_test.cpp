@@ -189,6 +189,17 @@ TEST_F(FailOfferTest, DecliningShowsTheGameOverAndRetryWindowsAndClosingLeavesFo
     ASSERT_TRUE(WaitForScene("map"));
 }
 
+TEST_F(FailOfferTest, RetryPlaysTheLevelAgain) {
+    OutOfMoves();
+    ClickAt("PreFailedBanner/Image/Close");
+    const engine::Ref<GameEvent> before = GameEvent::Instance;
+    ClickAt("MenuPlay/Image/Play");
+    EXPECT_TRUE(engine::GameObject::Find("CanvasLoading/Loading"));
+    ASSERT_TRUE(StepUntil([before] { return !before && GameEvent::Instance; }, 2.0f)) << "a new play scene";
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "game");
+    EXPECT_TRUE(StepUntil([] { return Status() == GameState::PrePlayBanner; }, 10.0f));
+}
+
 TEST_F(WindowsTest, PauseIsRefusedWhileAShotARresultOrTheBannerIsUnderWay) {
     PlayUntilPlaying(1);
     auto* pause = Part("PauseButton")->GetComponent<AnimationManager>();
