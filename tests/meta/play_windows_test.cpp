@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
@@ -69,6 +71,8 @@ TEST_F(WindowsTest, AWonLevelShowsItsStarsScoreAndRewardThenNextGoesToTheMap) {
     ASSERT_EQ(starTimes.size(), 3u);
     EXPECT_NEAR(starTimes[1] - starTimes[0], 0.5f, 0.02f);
     EXPECT_NEAR(starTimes[2] - starTimes[1], 0.5f, 0.02f);
+    for (const char* hit : {"hit1", "hit2", "hit3"})
+        EXPECT_EQ(engine::AudioOutput::recorder()->Count(hit), 1) << "each star with its own hit: " << hit;
 
     ClickAt("MenuComplete/Image/Next");
     EXPECT_TRUE(engine::GameObject::Find("CanvasLoading/Loading")) << "the loading screen shows";
@@ -122,6 +126,7 @@ TEST_F(FailOfferTest, WithoutAReadyVideoTheWatchButtonIsGreyAndTheGemContinueGiv
     InitScript::Instance->SetGems(100);
     ClickAt("PreFailedBanner/Image/Button1/Continue");
     EXPECT_EQ(InitScript::Gems, 70);
+    EXPECT_EQ(engine::AudioOutput::recorder()->Count("buyLife"), 1);
     EXPECT_FLOAT_EQ(LevelData::LimitAmount(), 5.0f);
     EXPECT_FALSE(Shown("PreFailedBanner"));
     EXPECT_EQ(Status(), GameState::WaitAfterClose);
