@@ -102,7 +102,6 @@ void GameScene::Build() {
     BuildLauncher();
     BuildCanvas();
     BuildScoreCanvas();
-    BuildPlayStart();
     WireController(*controller, *field);
     BuildScorePopups(*controller);
     GameSceneAim::Build(*controller);
@@ -120,6 +119,9 @@ void GameScene::Build() {
     // --- bats and spirits ---
     controller->spiriteHitEffect = Templates::kSpiriteHitEffect;
     controller->spiriteExplosion = Templates::kSpiriteExplosion;
+    // --- windows ---
+    BuildPlayControls();
+    BuildWindows();
 }
 
 void GameScene::WireController(mainscript& controller, GameObject& field) {

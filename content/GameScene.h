@@ -56,9 +56,11 @@ private:
     static void BuildScoreCanvas();
     // The score popup template and the controller's effect templates for popups and bomb flashes.
     static void BuildScorePopups(mainscript& controller);
-    // --- round start ---
-    // Play starts once the field is in place: the hand-over from the target banner's status.
-    static void BuildPlayStart();
+    // --- windows ---
+    // The pause button, the in-play boosts and the lamp on "Canvas".
+    static void BuildPlayControls();
+    // The scene's windows and their manager, over everything else on "Canvas".
+    static void BuildWindows();
     // --- in-play presentation ---
     // The launcher character "Character" with its six animations.
     static void BuildCharacter();

@@ -108,14 +108,14 @@ void BuildScoreBar(RectTransform* bar) {
 
 }  // namespace
 
-void GameSceneHud::Build(RectTransform* bar) {
-    BuildTarget(bar);
+void GameSceneHud::Build(RectTransform* bar, RectTransform* score, RectTransform* target) {
+    BuildTarget(target);
     AddCaption(bar, "Level", 228.f, 110.f);
     AddCounter(bar, "Level", {228.f, kValueY}, {110.f, 50.f}, kValueSize);
     AddCaption(bar, "Moves", 340.f, 110.f);
     AddMovesPulse(*AddCounter(bar, "Moves", {340.f, kValueY}, {110.f, 50.f}, kValueSize + 4));
-    AddCaption(bar, "Score", 470.f, 90.f);
-    engine::Text* score = AddCounter(bar, "Score", {600.f, kCaptionY}, {160.f, 36.f}, 28);
-    score->SetAlignment(engine::TextAnchor::MiddleLeft);
-    BuildScoreBar(bar);
+    AddCaption(score, "Score", 470.f, 90.f);
+    engine::Text* points = AddCounter(score, "Score", {600.f, kCaptionY}, {160.f, 36.f}, 28);
+    points->SetAlignment(engine::TextAnchor::MiddleLeft);
+    BuildScoreBar(score);
 }

@@ -8,6 +8,7 @@ class RectTransform;
 // left, the score, and the score bar with its three star marks.
 class GameSceneHud {
 public:
-    // Builds the counters on `bar` and hands the star marks to the field controller.
-    static void Build(engine::RectTransform* bar);
+    // Builds the level and the moves on `bar`, the score and its bar on `score`, the target on
+    // `target` (three panels over one another), and hands the star marks to the field controller.
+    static void Build(engine::RectTransform* bar, engine::RectTransform* score, engine::RectTransform* target);
 };

@@ -57,9 +57,13 @@ void AddSparkles(RectTransform* notice) {
 
 void GameScene::BuildCanvas() {
     RectTransform* canvas = RootCanvas("Canvas", 0);
-    RectTransform* bar = WidgetBuilder::Band(canvas, "ScoreBg", 1.f, -kHudHeight / 2.f, kHudHeight);
+    RectTransform* bar = WidgetBuilder::Band(canvas, "TopBar", 1.f, -kHudHeight / 2.f, kHudHeight);
     WidgetBuilder::AddImage(bar, "Field/hud_bar");
-    GameSceneHud::Build(bar);
+    // Over the bar, its two panels: the score with its bar, and a pet level's target; the target
+    // banner shows the one the level's kind needs.
+    RectTransform* score = WidgetBuilder::Band(canvas, "ScoreBg", 1.f, -kHudHeight / 2.f, kHudHeight);
+    RectTransform* target = WidgetBuilder::Band(canvas, "Target", 1.f, -kHudHeight / 2.f, kHudHeight);
+    GameSceneHud::Build(bar, score, target);
     // The play line of the field move lies 7 units below this line at the bar's lower edge.
     WidgetBuilder::Band(canvas, "TopLine", 1.f, -kHudHeight + 2.f, 4.f);
     Notice(canvas, "OutOfMoves", "Field/notice_moves", "Out of moves!");

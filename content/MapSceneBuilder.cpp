@@ -8,6 +8,7 @@
 #include "content/WidgetBuilder.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tweens.h"
+#include "content/Windows.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
@@ -159,7 +160,6 @@ void MapSceneBuilder::BuildLevelsMap(GameObject* character) {
     auto* map = holder->AddComponent<LevelsMap>();
     map->WaypointsMover = character->GetComponent<WaypointsMover>();
     map->MapCamera = engine::Object::FindObjectOfType<MapCamera>();
-    // Windows: LevelsMap::windowsRoot = the window manager's object
     holder->SetActive(true);
 }
 
@@ -245,7 +245,7 @@ void MapSceneBuilder::Build() {
         ->gameObject()
         ->AddComponent<BubbleInfoPanel>();
     GameObject* mask = BuildMask(canvas);
-    // Windows: BuildMapWindows(canvas)
+    Windows::BuildMapWindows(canvas);
     BuildLevelsMap(character);
     GameObject* arrival = GameObject::Create("MapScene");
     arrival->SetActive(false);

@@ -114,7 +114,7 @@ void InitScript::SetUpFirstRun() {
 }
 
 void InitScript::ApplyAudioVolumes() {
-    if (engine::AudioSource* music = MusicSource()) music->volume = engine::Prefs::GetFloat("Music");
+    if (engine::AudioSource* source = MusicSource()) source->volume = engine::Prefs::GetFloat("Music");
     if (SoundBase* registry = SoundBase::Instance.Get(); registry && registry->audioSource)
         registry->audioSource->volume = static_cast<float>(engine::Prefs::GetInt("Sound"));
 }
@@ -150,8 +150,8 @@ void InitScript::OnDestroy() {
 }
 
 void InitScript::OnApplicationFocus(bool /*focused*/) {
-    engine::AudioSource* music = MusicSource();
-    if (music && music->clip) music->Play();
+    engine::AudioSource* source = MusicSource();
+    if (source && source->clip) source->Play();
 }
 
 void InitScript::WriteLifes() {

@@ -56,6 +56,9 @@ public:
     // Set when this run is the game's first.
     static inline bool FirstTime = false;
     static inline bool boostPurchased = false;
+    // The settings' sound and music switches, as the player last set them.
+    static inline bool sound = true;
+    static inline bool music = true;
 
     // --- this scene's component ---
     // The refill interval, copied from the settings when the component is made.
@@ -153,5 +156,7 @@ private:
         LevelRewarResetDate = {};
         FirstTime = false;
         boostPurchased = false;
+        sound = true;
+        music = true;
     }};
 };

@@ -16,6 +16,7 @@
 #include "platform/levelmap/MapLevel.h"
 #include "platform/levelmap/WaypointsMover.h"
 #include "play/SoundBase.h"
+#include "meta/MenuManager.h"
 
 namespace {
 
@@ -23,12 +24,8 @@ namespace {
 constexpr const char* kLevelScene = "game";
 
 bool AnyWindowOpen() {
-    const engine::GameObject* root = LevelsMap::windowsRoot.Get();
-    if (!root) return false;
-    const engine::Transform* windows = root->transform();
-    for (int i = 0; i < windows->childCount(); ++i)
-        if (windows->GetChild(i)->gameObject()->activeInHierarchy()) return true;
-    return false;
+    const MenuManager* menus = MenuManager::Instance.Get();
+    return menus && menus->AnyWindowOpen();
 }
 
 bool PointerOverInterface() {

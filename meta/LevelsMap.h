@@ -40,9 +40,6 @@ public:
     // A tapped open level; the character arrived at a level.
     static inline LevelEvent LevelSelected;
     static inline LevelEvent LevelReached;
-    // The object whose active children are the open windows; while one is open, taps on the map do not
-    // count.
-    static inline engine::Ref<engine::GameObject> windowsRoot;
 
     bool IsGenerated = true;
     int32_t Count = 10;
@@ -94,6 +91,5 @@ private:
         _mapProgressManager = {};
         LevelSelected.Clear();
         LevelReached.Clear();
-        windowsRoot = nullptr;
     }};
 };

@@ -13,6 +13,7 @@
 #include "meta/LevelsMap.h"
 #include "platform/levelmap/MapLevel.h"
 #include "services/GameAnalytics.h"
+#include "meta/MenuManager.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ void MapScene::FinishWithoutWalk() {
 }
 
 void MapScene::ShowCongratulations() {
-    // Windows: show the "CongratulationsMenu" window
+    if (MenuManager* menus = MenuManager::Instance.Get(); menus && menus->CongratulationsMenu)
+        menus->CongratulationsMenu->SetActive(true);
     engine::Log("The last level of the map is done.");
     FinishWithoutWalk();
 }

@@ -107,22 +107,23 @@ TEST_F(ArtTest, EveryPictureLoadsAndDrawsOnAContactSheet) {
     camera->SetBackgroundColor(Color::FromBytes(40, 40, 48));
 
     const std::vector<std::string> paths = AllSpritePaths();
-    constexpr int kColumns = 9;
-    constexpr float kPitch = 0.82f;
+    ASSERT_LE(paths.size(), 22u * 12u) << "more pictures than the sheet holds: give it another page";
+    // Twelve to a row, small enough that over two hundred pictures fit in the camera's view.
+    constexpr int kColumns = 12;
+    constexpr float kPitch = 0.6f;
     std::vector<glm::vec3> spots;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const glm::vec3 spot{-3.3f + kPitch * static_cast<float>(i % kColumns),
-                             6.2f - kPitch * static_cast<float>(i / kColumns), 0.f};
+                             6.4f - kPitch * static_cast<float>(i / kColumns), 0.f};
         GameObject* shown = GameObject::Create(paths[i]);
         shown->transform()->SetPosition(spot);
         auto* renderer = shown->AddComponent<SpriteRenderer>();
         std::shared_ptr<Sprite> sprite = Resources::LoadSprite(paths[i]);
         ASSERT_NE(sprite, nullptr) << paths[i];
         renderer->SetSprite(sprite);
-        // Large art is shrunk to fit its square.
+        // Large art is shrunk to fit its square, each side on its own so that a long thin rail still shows.
         const glm::vec2 size = sprite->localMax() - sprite->localMin();
-        const float fit = std::min(1.f, 0.78f / std::max(size.x, size.y));
-        shown->transform()->SetLocalScale({fit, fit, 1.f});
+        shown->transform()->SetLocalScale({std::min(1.f, 0.56f / size.x), std::min(1.f, 0.56f / size.y), 1.f});
         spots.push_back(spot);
     }
     const std::shared_ptr<Texture2D> frame = Capture();

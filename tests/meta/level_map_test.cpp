@@ -16,6 +16,7 @@
 #include "field/common/EventCenter.h"
 #include "meta/BackgroundManager.h"
 #include "meta/LevelsMap.h"
+#include "meta/MenuManager.h"
 #include "meta/MapCamera.h"
 #include "meta/MapCloudAnim.h"
 #include "meta/MapLevelNumber.h"
@@ -155,13 +156,11 @@ TEST_F(LevelMapTest, OnlyAnOpenLevelTappedWhileNoWindowIsOpenOpensItsWindow) {
     EXPECT_FALSE(Prefs::HasKey("OpenLevel")) << "level 2 is locked";
     EXPECT_NE(GameEvent::Instance->GameStatus(), GameState::PlayMenu);
 
-    GameObject* windows = GameObject::Create("Windows");
-    GameObject::Create("AnyWindow", windows->transform());
-    LevelsMap::windowsRoot = windows;
+    MenuManager::Instance->ShowLifeShop();
     TapLevel(1);
     EXPECT_FALSE(Prefs::HasKey("OpenLevel")) << "a window is open";
 
-    GameObject::DestroyImmediate(windows);
+    MenuManager::Instance->MenuLifeShop->SetActive(false);
     TapLevel(1);
     EXPECT_EQ(Prefs::GetInt("OpenLevel"), 1);
     EXPECT_EQ(GameEvent::Instance->GameStatus(), GameState::PlayMenu);

@@ -28,10 +28,13 @@ using engine::Prefs;
 
 class PlaySceneProgressTest : public engine::test::PlayTest {
 protected:
-    // The text of the counter named `name` on the top bar.
-    static std::string Shown(const char* name) {
-        GameObject* counter = GameObject::Find(std::string("ScoreBg/") + name);
-        return counter ? counter->GetComponent<engine::Text>()->text() : "(none)";
+    // The text of the counter at `path` on the top bar or one of its two panels (the score, the target).
+    static std::string Shown(const char* path) {
+        for (const char* panel : {"TopBar/", "ScoreBg/", "Target/"}) {
+            if (GameObject* counter = GameObject::Find(std::string(panel) + path))
+                return counter->GetComponent<engine::Text>()->text();
+        }
+        return "(none)";
     }
 
     static void StartPlay() {
@@ -65,8 +68,8 @@ TEST_F(PlaySceneProgressTest, TheTargetPanelHidesOnATopLevel) {
     PlayShippedLevel(1);
     ASSERT_EQ(LevelData::GetTarget(), LevelTargetType::Top);
     StepFrames(1);
-    EXPECT_EQ(GameObject::Find("ScoreBg/TargetPanel"), nullptr);
-    EXPECT_NE(GameObject::Find("ScoreBg/Moves"), nullptr);
+    EXPECT_EQ(GameObject::Find("Target/TargetPanel"), nullptr);
+    EXPECT_NE(GameObject::Find("TopBar/Moves"), nullptr);
 }
 
 TEST_F(PlaySceneProgressTest, TheScoreBarFillsTowardsTheThirdStarAndLightsItsMarks) {

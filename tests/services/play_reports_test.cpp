@@ -60,7 +60,8 @@ TEST_F(PlayReportsTest, AGameOverWritesTheFailedLevelReportsInOrder) {
                                  Report("eventValue", json::array({"LevelFaild", "4"}))}));
 }
 
-// A real play of level 1, won by the autoplayer, keeps its data in the folder it is given.
+// A real play of level 1, won by the autoplayer, keeps its data in the folder it is given; the win
+// window's first reward of the level is reported as its bonus.
 TEST(PlayReports, AWonLevelWritesLevelFinishedThenLevelComplete) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("bubbles-won-level-reports-" + std::to_string(getpid()));
@@ -70,7 +71,8 @@ TEST(PlayReports, AWonLevelWritesLevelFinishedThenLevelComplete) {
     ASSERT_EQ(play.result, "win");
     EXPECT_EQ(ReadReports(folder / "analytics.jsonl"),
               (std::vector<json>{kStart, kLogOn, Report("levelFinished", json::array({"1"})),
-                                 Report("eventValue", json::array({"LevelComplete", "1"}))}));
+                                 Report("eventValue", json::array({"LevelComplete", "1"})),
+                                 Report("bonus", json::array({5.0, 2}))}));
     EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db"));
     std::filesystem::remove_all(folder, ignored);
 }

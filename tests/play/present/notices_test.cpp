@@ -52,10 +52,11 @@ TEST_F(NoticesTest, ThePraiseShowsOneOfItsPicturesAndHidesAfterTwoSeconds) {
 }
 
 TEST_F(NoticesTest, TheSwapButtonSwapsWhilePlayingAndOtherwiseOnlyLogs) {
-    GameEvent::Instance->GameStatus(GameState::Pause);
+    // A status without a window of its own, so that the press reaches the button.
+    GameEvent::Instance->GameStatus(GameState::BlockedGame);
     engine::logging::Capture log;
     ClickSwap();
-    EXPECT_TRUE(log.Contains("Game Status: Pause"));
+    EXPECT_TRUE(log.Contains("Game Status: BlockedGame"));
     EXPECT_EQ(catapult->Busy(), launcherBall);
 
     // While a boost is being launched the button does nothing either.
