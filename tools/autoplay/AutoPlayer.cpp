@@ -115,11 +115,19 @@ AutoPlayer::AutoPlayer(Options options) : options_(std::move(options)) {}
 
 PlayReport AutoPlayer::Play() {
     const auto start = std::chrono::steady_clock::now();
+    Boot();
+    PlayReport report = PlayShownLevel();
+    Shutdown();
+    report.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return report;
+}
+
+PlayReport AutoPlayer::PlayShownLevel() {
     frames_ = 0;
     shots_ = 0;
     lastShotFrame_ = 0;
     refused_.clear();
-    Boot();
     while (!Result() && WaitUntilReady()) {
         if (Shoot()) {
             ++shots_;
@@ -131,9 +139,6 @@ PlayReport AutoPlayer::Play() {
     PlayReport report;
     report.result = Result().value_or("stuck");
     Fill(report);
-    Shutdown();
-    report.wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return report;
 }
 
