@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "field/LevelEditorBase.h"
 #include "meta/InitScript.h"
 #include "meta/LevelListView.h"
 #include "meta/MenuManager.h"
@@ -31,6 +32,8 @@ constexpr int kScreenWidth = 540;
 constexpr int kScreenHeight = 960;
 // Frames between two taps, so that a window's opening tween and its button's re-enable have passed.
 constexpr int kTapPause = 45;
+// What the map does on arrival before the player may touch it.
+constexpr float kArrivalSeconds = 0.2f;
 
 GameState Status() {
     const GameEvent* holder = GameEvent::Instance.Get();
@@ -77,6 +80,12 @@ bool Journey::Run(std::ostream& out) {
     bool fine = true;
     for (int played = 0; played < options_.levels && fine; ++played) {
         screens_.clear();
+        if (OutOfLives()) {
+            nlohmann::ordered_json line = {{"journey", "out of lives"}, {"seed", options_.seed},
+                                           {"lives", InitScript::Lifes}, {"gems", InitScript::Gems}};
+            out << line.dump() << std::endl;
+            break;
+        }
         if (!ReachPlay()) {
             fine = false;
             break;
@@ -85,6 +94,7 @@ bool Journey::Run(std::ostream& out) {
         AutoPlayer::Options play;
         play.level = level;
         play.seed = options_.seed;
+        play.aimErrorDegrees = options_.aimErrorDegrees;
         AutoPlayer player(play);
         PlayReport report = player.PlayShownLevel();
         fine = report.result != "stuck" && ReturnToMap();
@@ -136,7 +146,7 @@ bool Journey::ReachPlay() {
             Step();
         }
     }
-    stuckAt_ = "on the way to play: " + engine::SceneManager::activeSceneName() + " " + OpenWindow();
+    stuckAt_ = "on the way to play: " + engine::SceneManager::activeSceneName() + " " + OpenWindowName();
     return false;
 }
 
@@ -146,23 +156,39 @@ bool Journey::ReturnToMap() {
         return engine::SceneManager::activeSceneName() == "map" && menus && !Shown(menus->Loading);
     };
     for (float waited = 0.f; waited < kScreenSeconds; waited += kFrameTime) {
-        if (onMap()) return true;
+        if (onMap()) {
+            // The map charges a life for a level left unfinished a moment after it shows.
+            for (float settle = 0.f; settle < kArrivalSeconds; settle += kFrameTime) Step();
+            return true;
+        }
         if (ActOnScreen()) {
             for (int i = 0; i < kTapPause && !onMap(); ++i) Step();
         } else {
             Step();
         }
     }
-    stuckAt_ = "on the way back to the map: " + engine::SceneManager::activeSceneName() + " " + OpenWindow();
+    stuckAt_ = "on the way back to the map: " + engine::SceneManager::activeSceneName() + " " + OpenWindowName();
     return false;
 }
 
-std::string Journey::OpenWindow() const {
+engine::GameObject* Journey::OpenWindow() const {
     const MenuManager* menus = MenuManager::Instance.Get();
-    if (!menus) return "";
+    if (!menus) return nullptr;
     for (const MenuManager::Window* window : Windows(*menus))
-        if (Shown(*window)) return window->Get()->name();
-    return "";
+        if (Shown(*window)) return window->Get();
+    return nullptr;
+}
+
+// No life left, none coming soon enough to wait for, and too few gems to buy one.
+bool Journey::OutOfLives() {
+    const LevelEditorBase* settings = LevelEditorBase::THIS;
+    const int price = settings ? settings->CostIfRefill : 0;
+    return InitScript::Lifes <= 0 && !InitScript::IsUnlimitedLife() && InitScript::Gems < price;
+}
+
+std::string Journey::OpenWindowName() const {
+    const engine::GameObject* open = OpenWindow();
+    return open ? open->name() : "";
 }
 
 void Journey::NoteScreen(const std::string& screen) {
@@ -178,16 +204,16 @@ bool Journey::ActOnScreen() {
     }
     const MenuManager* menus = MenuManager::Instance.Get();
     if (!menus) return false;
-    const std::string window = OpenWindow();
-    if (window.empty()) return scene == "map" && TapNextLevel();
-    NoteScreen(window);
-    engine::GameObject* open = engine::GameObject::Find(window);
-    if (!open || Shown(menus->Loading) || Shown(menus->PrePlayBanner) || Shown(menus->PreWinBanner) ||
-        Shown(menus->MenuFailed))
+    for (const MenuManager::Window* window : Windows(*menus))
+        if (Shown(*window) && window != &menus->Loading) NoteScreen(window->Get()->name());
+    engine::GameObject* open = OpenWindow();
+    if (!open) return scene == "map" && TapNextLevel();
+    if (Shown(menus->Loading) || Shown(menus->PrePlayBanner) || Shown(menus->PreWinBanner))
         return false;  // these go on by themselves
-    if (Shown(menus->MenuPlay)) return TapButton(open, scene == "map" ? "Play" : "Close");
-    if (Shown(menus->MenuWin)) return TapButton(open, "Next");
-    if (Shown(menus->MenuLifeShop)) return TapButton(open, "Buy") || TapButton(open, "Close");
+    const auto is = [open](const MenuManager::Window& window) { return window.Get() == open; };
+    if (is(menus->MenuPlay)) return TapButton(open, scene == "map" ? "Play" : "Close");
+    if (is(menus->MenuWin)) return TapButton(open, "Next");
+    if (is(menus->MenuLifeShop)) return TapButton(open, "Buy") || TapButton(open, "Close");
     return TapButton(open, "Close");
 }
 

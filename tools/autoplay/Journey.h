@@ -25,6 +25,8 @@ public:
         // Where the player's data is kept; empty: a fresh folder, removed afterwards.
         std::filesystem::path dataDir;
         std::filesystem::path assets;
+        // The hand's unsteadiness while aiming, as the autoplayer's.
+        float aimErrorDegrees = 0.0f;
     };
 
     static constexpr float kFrameTime = 1.0f / 60.0f;
@@ -48,9 +50,12 @@ private:
     bool ActOnScreen();
     bool TapButton(engine::GameObject* under, const std::string& name);
     bool TapNextLevel();
+    static bool OutOfLives();
     void Tap(glm::vec2 screen);
     void NoteScreen(const std::string& screen);
-    std::string OpenWindow() const;
+    // The window the player deals with first, of those open now; none when none is.
+    engine::GameObject* OpenWindow() const;
+    std::string OpenWindowName() const;
 
     Options options_;
     std::filesystem::path dataDir_;

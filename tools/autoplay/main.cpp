@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     if (journeyLevels > 0) {
         engine::logging::SetConsoleLevel(engine::LogLevel::Error);
         const bool fine =
-            Journey({.levels = journeyLevels, .seed = seed, .dataDir = dataDir, .assets = assets}).Run(std::cout);
+            Journey({.levels = journeyLevels, .seed = seed, .dataDir = dataDir, .assets = assets, .aimErrorDegrees = aimError})
+                .Run(std::cout);
         return fine ? 0 : 1;
     }
     if (monkeySeconds > 0.0) {
