@@ -116,12 +116,20 @@ AutoPlayer::AutoPlayer(Options options)
 
 PlayReport AutoPlayer::Play() {
     const auto start = std::chrono::steady_clock::now();
+    Boot();
+    PlayReport report = PlayShownLevel();
+    Shutdown();
+    report.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return report;
+}
+
+PlayReport AutoPlayer::PlayShownLevel() {
     frames_ = 0;
     shots_ = 0;
     lastShotFrame_ = 0;
     refused_.clear();
     aimError_ = AimError(options_.aimErrorDegrees, options_.seed, options_.level);
-    Boot();
     while (!Result() && WaitUntilReady()) {
         if (Shoot()) {
             ++shots_;
@@ -133,9 +141,6 @@ PlayReport AutoPlayer::Play() {
     PlayReport report;
     report.result = Result().value_or("stuck");
     Fill(report);
-    Shutdown();
-    report.wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return report;
 }
 

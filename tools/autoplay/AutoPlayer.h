@@ -42,6 +42,9 @@ public:
 
     explicit AutoPlayer(Options options);
     PlayReport Play();
+    // Plays the level the running game shows now (its play scene loaded, the engine already booted by the
+    // caller) up to its result; the engine is left running.
+    PlayReport PlayShownLevel();
 
 private:
     void Boot();

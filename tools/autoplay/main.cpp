@@ -4,7 +4,10 @@
 //     autoplay --level N [--seed S] [--max-shots K] [--aim-error DEG] [--assets DIR] [--data-dir DIR]
 //     autoplay --all [--seed S] [--max-shots K] [--aim-error DEG] [--assets DIR] [--data-dir DIR]
 //     autoplay --monkey SECONDS [--seed S] [--data-dir DIR] [--assets DIR]
+//     autoplay --journey K [--seed S] [--data-dir DIR] [--assets DIR]
 //
+// --journey plays K levels the whole way through the screens, from the title on, by pointer only, and
+// prints one line per level with the windows it passed and the lives and gems after it.
 // --monkey taps, drags and presses keys at random from the first scene on for that many simulated
 // seconds, and ends non-zero when an exception escapes or a screen stops responding.
 // --all plays every shipped level from 1 up. With --max-shots the play of a level ends once the round
@@ -20,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "tools/autoplay/AutoPlayer.h"
+#include "tools/autoplay/Journey.h"
 #include "tools/autoplay/Monkey.h"
 
 namespace {
@@ -53,6 +57,12 @@ int main(int argc, char** argv) {
         app.add_option("--monkey", monkeySeconds, "tap at random from the first scene for this many simulated seconds")
             ->check(CLI::PositiveNumber);
     monkeyOption->excludes(levelOption)->excludes(allOption);
+    int journeyLevels = 0;
+    app.add_option("--journey", journeyLevels, "play this many levels through the title, the map and the windows")
+        ->check(CLI::PositiveNumber)
+        ->excludes(levelOption)
+        ->excludes(allOption)
+        ->excludes(monkeyOption);
     app.add_option("--seed", seed, "seed of the random generator (default 1)");
     app.add_option("--max-shots", maxShots,
                    "fire at most this many shots per level; the play ends when their last round is over")
@@ -68,6 +78,13 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);  // prints the help, or the error and a hint
         return code == 0 ? 0 : 2;      // a usage error exits with 2
+    }
+    if (journeyLevels > 0) {
+        engine::logging::SetConsoleLevel(engine::LogLevel::Error);
+        const bool fine =
+            Journey({.levels = journeyLevels, .seed = seed, .dataDir = dataDir, .assets = assets, .aimErrorDegrees = aimError})
+                .Run(std::cout);
+        return fine ? 0 : 1;
     }
     if (monkeySeconds > 0.0) {
         engine::logging::SetConsoleLevel(engine::LogLevel::Error);

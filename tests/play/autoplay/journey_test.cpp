@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/io/Json.h"
+#include "tools/autoplay/Journey.h"
+
+namespace {
+
+std::vector<engine::Json> Lines(const std::string& text) {
+    std::vector<engine::Json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(engine::Json::parse(line));
+    return lines;
+}
+
+std::string Travel(int levels, unsigned seed, float aimError) {
+    Journey::Options options;
+    options.levels = levels;
+    options.seed = seed;
+    options.aimErrorDegrees = aimError;
+    std::ostringstream out;
+    EXPECT_TRUE(Journey(options).Run(out)) << out.str();
+    return out.str();
+}
+
+// A new player from the title on: level 1 straight from the title, then each level from the map through
+// its pre-play window; a win goes on through the win window, a loss through the declined offer and the
+// retry window back to the map, which charges a life for it.
+TEST(Journey, APlayerGoesThroughEveryScreenAndPaysALifeForALostLevel) {
+    const std::vector<engine::Json> lines = Lines(Travel(4, 3, 3.0f));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["level"], 1);
+    EXPECT_EQ(lines[0]["screens"][0], "PlayMain") << "level 1 starts from the title's Play";
+    int lives = 5;
+    bool lost = false;
+    for (const engine::Json& line : lines) {
+        ASSERT_TRUE(line["result"] == "win" || line["result"] == "lose") << line.dump();
+        const std::vector<std::string> screens = line["screens"];
+        if (line["level"] != 1) {
+            EXPECT_EQ(screens[1], "MenuPlay") << line.dump();
+        }
+        if (line["result"] == "win") {
+            EXPECT_EQ(screens.back(), "MenuComplete") << line.dump();
+            EXPECT_EQ(line["lives"], lives) << "a won level costs no life";
+        } else {
+            lost = true;
+            EXPECT_NE(std::find(screens.begin(), screens.end(), "PreFailedBanner"), screens.end()) << line.dump();
+            EXPECT_EQ(line["lives"], --lives) << "the map charges the lost level's life";
+        }
+    }
+    EXPECT_TRUE(lost) << "this seed loses level 2 at least once";
+}
+
+TEST(Journey, TheSameSeedTravelsTheSameWay) {
+    EXPECT_EQ(Travel(2, 1, 0.0f), Travel(2, 1, 0.0f));
+}
+
+}  // namespace
