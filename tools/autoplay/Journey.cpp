@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
@@ -20,9 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "field/LevelEditorBase.h"
 #include "meta/InitScript.h"
-#include "meta/LevelListView.h"
 #include "meta/MenuManager.h"
 #include "play/GameEvent.h"
+#include "platform/levelmap/MapLevel.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "tools/autoplay/HeadlessGame.h"
 
@@ -225,19 +226,41 @@ bool Journey::TapButton(engine::GameObject* under, const std::string& name) {
     return true;
 }
 
-// The highest open level of the map, scrolled into view by the map itself.
+// The highest open level of the map; when it stands off the screen, a drag brings it into view first.
 bool Journey::TapNextLevel() {
-    for (const LevelListView* list : engine::Object::FindObjectsOfType<LevelListView>()) {
-        const LevelListView::Entry* next = nullptr;
-        for (const LevelListView::Entry& entry : list->entries)
-            if (LevelListView::Unlocked(entry.number)) next = &entry;
-        const engine::RectTransform* button = next ? next->button.Get() : nullptr;
-        if (!button) continue;
-        NoteScreen("Level" + std::to_string(next->number));
-        Tap(ToScreen(button->position()));
+    const MapLevel* next = nullptr;
+    for (const MapLevel* level : engine::Object::FindObjectsOfType<MapLevel>())
+        if (!level->IsLocked && (!next || level->Number > next->Number)) next = level;
+    if (!next) return false;
+    const glm::vec2 at = ToScreen(next->transform()->position());
+    // Clear of the screen's bottom edge and of the header; a map that cannot scroll further shows it as it is.
+    const float low = kScreenHeight * 0.03f, high = kScreenHeight * 0.85f;
+    const bool stuckScroll = lastMarkerY_ && std::abs(*lastMarkerY_ - at.y) < 1.f;
+    lastMarkerY_ = at.y;
+    if ((at.y < low || at.y > high) && !stuckScroll) {
+        const float shift = std::clamp(kScreenHeight * 0.5f - at.y, -kScreenHeight * 0.4f, kScreenHeight * 0.4f);
+        const glm::vec2 from{kScreenWidth * 0.5f, kScreenHeight * 0.5f - shift * 0.5f};
+        Drag(from, from + glm::vec2(0.f, shift));
         return true;
     }
-    return false;
+    lastMarkerY_.reset();
+    NoteScreen("Level" + std::to_string(next->Number));
+    Tap(at);
+    return true;
+}
+
+void Journey::Drag(glm::vec2 from, glm::vec2 to) {
+    constexpr int kSteps = 12;
+    engine::Input::InjectMouseButton(0, true, from);
+    Step();
+    for (int i = 1; i <= kSteps; ++i) {
+        engine::Input::InjectMouseMove(from + (to - from) * (static_cast<float>(i) / kSteps));
+        Step();
+    }
+    // Held still before the release, so that the map does not glide on.
+    for (int i = 0; i < 6; ++i) Step();
+    engine::Input::InjectMouseButton(0, false, to);
+    Step();
 }
 
 void Journey::Tap(glm::vec2 screen) {

@@ -52,6 +52,7 @@ private:
     bool TapNextLevel();
     static bool OutOfLives();
     void Tap(glm::vec2 screen);
+    void Drag(glm::vec2 from, glm::vec2 to);
     void NoteScreen(const std::string& screen);
     // The window the player deals with first, of those open now; none when none is.
     engine::GameObject* OpenWindow() const;
@@ -62,4 +63,6 @@ private:
     bool ownDataDir_ = false;
     std::vector<std::string> screens_;
     std::string stuckAt_;
+    // Where the next level's marker stood before the last drag, to see whether the map still scrolls.
+    std::optional<float> lastMarkerY_;
 };

@@ -31,7 +31,7 @@ std::string Travel(int levels, unsigned seed, float aimError) {
 // its pre-play window; a win goes on through the win window, a loss through the declined offer and the
 // retry window back to the map, which charges a life for it.
 TEST(Journey, APlayerGoesThroughEveryScreenAndPaysALifeForALostLevel) {
-    const std::vector<engine::Json> lines = Lines(Travel(4, 3, 3.0f));
+    const std::vector<engine::Json> lines = Lines(Travel(4, 3, 6.0f));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["level"], 1);
     EXPECT_EQ(lines[0]["screens"][0], "PlayMain") << "level 1 starts from the title's Play";
@@ -52,7 +52,20 @@ TEST(Journey, APlayerGoesThroughEveryScreenAndPaysALifeForALostLevel) {
             EXPECT_EQ(line["lives"], --lives) << "the map charges the lost level's life";
         }
     }
-    EXPECT_TRUE(lost) << "this seed loses level 2 at least once";
+    EXPECT_TRUE(lost) << "this seed and hand lose a level at least once";
+}
+
+// Twelve levels from a fresh store, each from its marker on the map (the map scrolls along).
+TEST(Journey, TwelveLevelsGoOneAfterAnotherThroughTheMap) {
+    const std::vector<engine::Json> lines = Lines(Travel(12, 1, 0.0f));
+    ASSERT_EQ(lines.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(lines[i]["level"], i + 1);
+        EXPECT_EQ(lines[i]["result"], "win") << lines[i].dump();
+        if (i > 0) {
+            EXPECT_EQ(lines[i]["screens"][0], "Level" + std::to_string(i + 1)) << lines[i].dump();
+        }
+    }
 }
 
 TEST(Journey, TheSameSeedTravelsTheSameWay) {
