@@ -107,8 +107,9 @@ TEST_F(ArtTest, EveryPictureLoadsAndDrawsOnAContactSheet) {
     camera->SetBackgroundColor(Color::FromBytes(40, 40, 48));
 
     const std::vector<std::string> paths = AllSpritePaths();
-    constexpr int kColumns = 9;
-    constexpr float kPitch = 0.82f;
+    // Twelve to a row, so that every picture of the game fits in the view.
+    constexpr int kColumns = 12;
+    constexpr float kPitch = 0.62f;
     std::vector<glm::vec3> spots;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const glm::vec3 spot{-3.3f + kPitch * static_cast<float>(i % kColumns),
@@ -119,9 +120,12 @@ TEST_F(ArtTest, EveryPictureLoadsAndDrawsOnAContactSheet) {
         std::shared_ptr<Sprite> sprite = Resources::LoadSprite(paths[i]);
         ASSERT_NE(sprite, nullptr) << paths[i];
         renderer->SetSprite(sprite);
-        // Large art is shrunk to fit its square.
+        // Large art is shrunk to fit its square; a long thin piece (a rail) overhangs it a little, so that
+        // it stays more than a pixel wide.
         const glm::vec2 size = sprite->localMax() - sprite->localMin();
-        const float fit = std::min(1.f, 0.78f / std::max(size.x, size.y));
+        const float longSide = std::max(size.x, size.y);
+        const float reach = longSide > 10.f * std::min(size.x, size.y) ? 1.3f * kPitch : kPitch;
+        const float fit = std::min(1.f, reach / longSide);
         shown->transform()->SetLocalScale({fit, fit, 1.f});
         spots.push_back(spot);
     }
