@@ -28,6 +28,7 @@
 #include "field/LevelData.h"
 #include "meta/InitScript.h"
 #include "meta/LevelsMap.h"
+#include "meta/MenuManager.h"
 #include "platform/levelmap/MapLevel.h"
 #include "play/GameEvent.h"
 #include "play/mainscript.h"
@@ -164,8 +165,12 @@ glm::vec2 Monkey::ReachablePoint() {
         const engine::Graphic* top = engine::EventSystem::Raycast(centre);
         if (top && top->transform()->IsChildOf(button->transform())) targets.push_back(centre);
     }
-    for (const MapLevel* level : engine::Object::FindObjectsOfType<MapLevel>()) {
-        if (!LevelsMap::IsLevelLocked(level->Number)) targets.push_back(ToScreen(level->transform()->position()));
+    // The map's open levels, while no window covers them.
+    const MenuManager* menus = MenuManager::Instance.Get();
+    if (!menus || !menus->AnyWindowOpen()) {
+        for (const MapLevel* level : engine::Object::FindObjectsOfType<MapLevel>()) {
+            if (!LevelsMap::IsLevelLocked(level->Number)) targets.push_back(ToScreen(level->transform()->position()));
+        }
     }
     const auto onScreen = [](glm::vec2 point) {
         return point.x >= 0.f && point.y >= 0.f && point.x <= kScreenWidth && point.y <= kScreenHeight;
