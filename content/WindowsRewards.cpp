@@ -96,7 +96,7 @@ DailyBonusItem* BuildDayTile(Transform* panel, int day, glm::vec2 position) {
     WindowKit::Label(tile, "Day", "DAY " + std::to_string(day), {0.f, 58.f}, {120.f, 34.f}, 24);
     RectTransform* picture = WindowKit::Icon(tile, "Picture", ArtOf(PictureOf(offer.type)), {0.f, 4.f}, {78.f, 78.f});
     WindowKit::Label(tile, "Amount", AmountText(offer), {0.f, -58.f}, {124.f, 40.f}, 26);
-    RectTransform* tick = WindowKit::Icon(tile, "Checked", "Windows/check", {40.f, 30.f}, {60.f, 60.f});
+    RectTransform* tick = WindowKit::Icon(tile, "Checked", "Windows/check", {32.f, -8.f}, {56.f, 56.f});
     tick->gameObject()->SetActive(false);
     auto* item = tile->gameObject()->AddComponent<DailyBonusItem>();
     item->day = day;
@@ -162,11 +162,13 @@ GameObject* Windows::BuildStorageWindow(Transform* canvas) {
                      {0.f, -10.f}, {520.f, 50.f}, 30);
     RectTransform* bar = WidgetBuilder::Widget(panel, "Progress", kCentre, {0.f, -80.f}, {440.f, 48.f});
     WidgetBuilder::AddImage(bar, "", engine::Color::FromBytes(92, 56, 140));
+    // The bar only shows: none of its pictures takes a touch, so no drag moves it.
     RectTransform* fill = WidgetBuilder::Widget(bar, "Fill", {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    fill->SetAnchorMax({0.f, 1.f});
+    fill->SetPivot({0.f, 0.5f});
     WidgetBuilder::AddImage(fill, "", engine::Color::FromBytes(255, 200, 60));
     auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
     slider->SetFillRect(fill);
-    slider->SetInteractable(false);
     engine::Text* progress = WindowKit::Label(bar, "Count", "0/40", {0.f, 0.f}, {300.f, 44.f}, 30, engine::Color::white());
     engine::Button* open =
         WindowKit::Button(panel, "Open", "Windows/button_orange", "OPEN", {0.f, -200.f}, nullptr, {300.f, 100.f});
@@ -197,7 +199,7 @@ GameObject* Windows::BuildRewardPanel(Transform* canvas) {
         icon->gameObject()->SetActive(false);
         panel->itemList.emplace_back(icon->gameObject());
     }
-    WindowKit::Label(window, "Hint", "Tap to go on", {0.f, -560.f}, {500.f, 50.f}, 30, engine::Color::white());
+    WindowKit::Label(window, "Hint", "Tap to go on", {0.f, 440.f}, {500.f, 50.f}, 30, engine::Color::white());
     panel->dragon = mascot->gameObject();
     panel->dragonArmatureComp = armature;
     panel->win = glow->gameObject();
