@@ -4,6 +4,10 @@
 #include "content/GameScene.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
+#include "content/MapSceneBuilder.h"
+#include "content/ServicesTemplate.h"
+#include "content/StartScene.h"
+#include "content/SoundBaseTemplate.h"
 #include "content/Templates.h"
 #include "content/TemplatesAreaEffects.h"
 #include "content/TemplatesPets.h"
@@ -14,10 +18,14 @@ void RegisterContent() {
     GameLayers::Register();
     GameSortingLayers::Register();
     LevelEditorBaseTemplate::Register();
+    SoundBaseTemplate::Register();
     Templates::Register();
     TemplatesPets::Register();
     TemplatesAreaEffects::Register();
     GameScene::Register();
+    MapSceneBuilder::Register();
+    StartScene::Register();
+    ServicesTemplate::Register();
 }
 
 }  // namespace content

@@ -1,8 +1,11 @@
 #include "meta/AnimationManager.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,12 +16,16 @@
 #include "field/EnegyBall.h"
 #include "field/LevelData.h"
 #include "field/LevelEditorBase.h"
+#include "field/PreLevelBoosts.h"
 #include "meta/InitScript.h"
 #include "meta/MenuComplete.h"
 #include "meta/MenuManager.h"
 #include "meta/SceneLoader.h"
 #include "meta/UiObjects.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
+#include "services/AdMobManager.h"
+#include "services/GameAnalytics.h"
 
 namespace {
 
@@ -61,8 +68,7 @@ std::string AnimationManager::GetLevelKey(int number) {
 // --- opening and closing ---
 
 void AnimationManager::OnEnable() {
-    // Sound: the registry's swish clip plays here.
-    if (PlayOnEnable) engine::Log("Window opens: " + gameObject()->name());
+    if (PlayOnEnable) SoundBase::Play(&SoundBase::swish, 0);
 }
 
 void AnimationManager::OnFinished() {
@@ -71,7 +77,7 @@ void AnimationManager::OnFinished() {
 }
 
 void AnimationManager::PlaySoundButton() {
-    // Sound: the registry's click clip plays here.
+    SoundBase::Play(&SoundBase::click);
 }
 
 void AnimationManager::Close() {
@@ -96,7 +102,7 @@ void AnimationManager::CloseMenu() {
     }
     if (name == "MenuPlay" && InPlayScene()) GoToMap();
     if (InPlayScene() && Status() == GameState::Pause) SetStatus(GameState::WaitAfterClose);
-    // Sound: the registry's click clip plays here.
+    SoundBase::Play(&SoundBase::click);
     window->SetActive(false);
 }
 
@@ -106,7 +112,7 @@ void AnimationManager::GoToMap() {
         if (manager->Loading && manager->Loading->activeInHierarchy()) return;
         UiObjects::SetShown(manager->Loading.Get(), true);
     }
-    // Sound: the registry's click clip plays here.
+    SoundBase::Play(&SoundBase::click);
     engine::Log("Load map scene");
     SceneLoader::LoadAsync(SceneLoader::kMap);
 }
@@ -133,9 +139,11 @@ void AnimationManager::ShowLoading(engine::GameObject* loading) {
 }
 
 void AnimationManager::LoseLifeAndGoMap() {
-    // Ads: AdMobManager::OnLevelFinished()
+    if (AdMobManager* ads = AdMobManager::instance.Get()) ads->OnLevelFinished();
     GoToMap();
-    // Analytics: ExitLevel(Prefs::GetInt("OpenLevel", 0)) and LevelFaild(Prefs::GetInt("OpenLevel", 0))
+    const std::string level = GameAnalytics::LevelText(engine::Prefs::GetInt("OpenLevel", 0));
+    GameAnalytics::Event("ExitLevel", level);
+    GameAnalytics::Event("LevelFaild", level);
 }
 
 // --- play buttons ---
@@ -159,9 +167,9 @@ void AnimationManager::ContinueForGems() {
     LevelData::LimitAmount(LevelData::LimitAmount() + static_cast<float>(settings.ExtraFailedMoves));
     SetStatus(GameState::WaitAfterClose);
     gameObject()->SetActive(false);
-    // Sound: the registry's buyLife clip plays here.
+    SoundBase::Play(&SoundBase::buyLife);
     if (EnegyBall* meter = EnegyBall::instance.Get()) meter->CheckEnegyProgress();
-    // Analytics: ItemBought("item.use.re5", 1, 50.0)
+    GameAnalytics::ItemBought("item.use.re5", 1, 50.0);
 }
 
 void AnimationManager::StartLevel() {
@@ -175,13 +183,19 @@ void AnimationManager::StartLevel() {
         UiObjects::SetShown(manager->Loading.Get(), true);
     }
     SceneLoader::LoadAsync(SceneLoader::kGame);
-    // Analytics: LevelStart(Prefs::GetInt("OpenLevel", 1)), then ItemUsed(item, 1, 30.0) for each chosen pre-level boost
+    GameAnalytics::LevelStart(engine::Prefs::GetInt("OpenLevel", 1));
+    const std::pair<bool, const char*> chosen[] = {{PreLevelBoosts::AimBoost, "item.use.line"},
+                                                   {PreLevelBoosts::ExtraMovesBoost, "item.use.add3"},
+                                                   {PreLevelBoosts::ExtraSwitchBallsBoost, "item.use.threechange"}};
+    for (const auto& [boost, item] : chosen) {
+        if (boost) GameAnalytics::ItemUsed(item, 1, 30.0);
+    }
 }
 
 // --- lives ---
 
 void AnimationManager::BuyLifeShop() {
-    // Sound: the registry's click clip plays here.
+    SoundBase::Play(&SoundBase::click);
     if (InitScript::Lifes >= InitScript::CapOfLife) return;
     if (MenuManager* manager = MenuManager::Instance.Get()) manager->ShowLifeShop();
 }
@@ -197,7 +211,7 @@ void AnimationManager::BuyLife(engine::GameObject* /*button*/) {
     store->SpendGems(price);
     store->AddLife(1);
     CloseMenu();
-    // Analytics: ItemBought("item.use.buylife", 1, 50.0)
+    GameAnalytics::ItemBought("item.use.buylife", 1, 50.0);
 }
 
 void AnimationManager::RestartLevel() {
@@ -229,7 +243,7 @@ void AnimationManager::ShowAdsWin() {
 }
 
 void AnimationManager::ShowGameOver() {
-    // Sound: the registry's gameOver clip plays here.
+    SoundBase::Play(&SoundBase::gameOver);
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     if (canvas) UiObjects::SetShown(UiObjects::Child(*canvas, "MenuGameOver"), true);
 }
@@ -240,7 +254,7 @@ void AnimationManager::OnClickSignIn() {
 
 void AnimationManager::OnClickStorage() {
     if (MenuManager* manager = MenuManager::Instance.Get()) manager->ShowStorage();
-    // Analytics: PageBegin("starchestpage")
+    GameAnalytics::PageBegin("starchestpage");
 }
 
 void AnimationManager::ShowSettings(engine::GameObject* menuSettings) {
@@ -268,10 +282,11 @@ bool AnimationManager::FollowSwitch(engine::GameObject* Off) {
 void AnimationManager::SoundOff(engine::GameObject* Off) {
     const bool on = FollowSwitch(Off);
     InitScript::sound = on;
-    // Sound: the registry's audio source takes the volume (0 or 1) here.
+    SoundBase* registry = SoundBase::Instance.Get();
+    if (registry && registry->audioSource) registry->audioSource->volume = on ? 1.0f : 0.0f;
     engine::Prefs::SetInt("Sound", on ? 1 : 0);
     engine::Prefs::Save();
-    // Sound: the registry's mixer "soundVolume" becomes -80 when "Sound" reads 0, else 1, here.
+    if (registry && registry->mixer) registry->mixer->SetFloat("soundVolume", engine::Prefs::GetInt("Sound") == 0 ? -80.f : 1.f);
 }
 
 void AnimationManager::MusicOff(engine::GameObject* Off) {
