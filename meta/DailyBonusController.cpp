@@ -19,11 +19,14 @@
 #include "meta/DailyBonusItem.h"
 #include "meta/GrayEffect.h"
 #include "meta/InitScript.h"
+#include "services/GameAnalytics.h"
 
 namespace {
 
 constexpr const char* kLoginDateKey = "LoginDate";
 constexpr const char* kLoginDayKey = "LoginDay";
+// The analytics source of the daily bonus's gems.
+constexpr int32_t kDailyBonusSource = 4;
 
 // Two digits, with a leading 0 below 10.
 std::string TwoDigits(int value) {
@@ -149,7 +152,7 @@ void DailyBonusController::Grant(const DailyBonusItem& tile) {
     switch (tile.itemType) {
         case DailyRewardType::Coin:
             if (InitScript* store = InitScript::Instance.Get()) store->AddGems(tile.reward);
-            // Analytics: GameAnalytics::Bonus(tile.reward, 4)
+            GameAnalytics::Bonus(tile.reward, kDailyBonusSource);
             break;
         case DailyRewardType::Life:
             if (InitScript* store = InitScript::Instance.Get()) store->AddLife(tile.reward);

@@ -20,11 +20,15 @@
 #include "meta/RewardPanel.h"
 #include "meta/StorageManger.h"
 #include "meta/UiObjects.h"
+#include "services/AnalyticsManager.h"
+#include "services/GameAnalytics.h"
 
 namespace {
 
 const engine::Color kClosedOutline{0.3137255f, 0.3137255f, 0.3137255f, 1.f};
 const engine::Color kOpenOutline{0.6313726f, 0.43137255f, 0.27450982f, 1.f};
+// The analytics source of the chest's gems.
+constexpr int32_t kChestBonusSource = 5;
 
 StorageManger* Chest() {
     StorageManger* chest = StorageManger::instance.Get();
@@ -96,7 +100,8 @@ void StoragePanel::OnClickOpen() {
     }
     PayReward();
     EventCenter::sendEvent(GameEventId::StorageOpened, 0);
-    // Analytics: AnalyticsManager::OpenChest(), then GameAnalytics::Bonus(kOpenGems, 5)
+    AnalyticsManager::OpenChest();
+    GameAnalytics::Bonus(kOpenGems, kChestBonusSource);
     SetOpenLook(chest->StorageAvailable());
 }
 

@@ -2,6 +2,8 @@
 
 #include <any>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,14 @@ protected:
     void OpenMapWithStars(int32_t stars) {
         engine::Prefs::SetInt("StarCount", stars);
         OpenMap();
+    }
+
+    // What the analytics service was told, one report a line.
+    std::string Reports() const {
+        std::ifstream in(dataDir() / "analytics.jsonl");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     static StorageManger& Chest() { return *StorageManger::instance.Get(); }

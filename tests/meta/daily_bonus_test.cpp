@@ -67,6 +67,8 @@ TEST_F(DailyBonusTest, CollectingStoresTheDayFliesFourGemsAndSaysSo) {
     EXPECT_EQ(Prefs::GetInt("LoginDay"), 1);
     EXPECT_EQ(InitScript::Gems, gems + window->dailyBonusItems[0]->reward);
     EXPECT_EQ(happened, std::vector<std::string>{"event 3"});
+    EXPECT_NE(Reports().find(R"("operation":"bonus")"), std::string::npos);
+    EXPECT_NE(Reports().find(R"("values":[10.0,4])"), std::string::npos) << Reports();
     EXPECT_EQ(Tiles(), "CNNNNNN");
     EXPECT_FALSE(Interactable("MenuDailyBonus/Image/Collect"));
     EXPECT_TRUE(ButtonGrey());
@@ -143,6 +145,7 @@ TEST_F(DailyBonusTest, AnHourOfUnlimitedLivesFillsTheLivesAndFliesAHeart) {
     EXPECT_FALSE(Shown("MenuDailyBonus"));
     SetNow(now.AddSeconds(3601));
     EXPECT_FALSE(InitScript::IsUnlimitedLife());
+    EXPECT_EQ(Reports().find(R"("operation":"bonus")"), std::string::npos) << "only gems are reported";
 }
 
 TEST_F(DailyBonusTest, AtMidnightTheOpenWindowOffersTheNextDay) {
