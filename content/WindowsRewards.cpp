@@ -107,9 +107,12 @@ DailyBonusItem* BuildDayTile(Transform* panel, int day, glm::vec2 position) {
     return item;
 }
 
-// Where the flying gems and hearts land: the top corners, where the map keeps its gem and life counts.
-RectTransform* LandingPlace(Transform* canvas, std::string_view name, bool left) {
-    return WidgetBuilder::Widget(canvas, name, {left ? 0.f : 1.f, 1.f}, {left ? 90.f : -90.f, -60.f}, {80.f, 80.f});
+// Where the flying gems or hearts land: the scene's counter at `counter` under the canvas, else the
+// top corner on that side.
+Transform* LandingPlace(Transform* canvas, std::string_view counter, bool left) {
+    if (Transform* shown = canvas->Find(counter)) return shown;
+    return WidgetBuilder::Widget(canvas, std::string(counter) + "Landing", {left ? 0.f : 1.f, 1.f},
+                                 {left ? 90.f : -90.f, -60.f}, {80.f, 80.f});
 }
 
 // The mascot's two animations: a little toss as it rises, and a flap while it hovers.
@@ -146,8 +149,8 @@ GameObject* Windows::BuildDailyBonusWindow(Transform* canvas) {
     daily->btnCollect = collect;
     daily->txtTime = collect->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
     daily->bonusObjects = {&kFlyingGem, &kFlyingHeart};
-    daily->coinTarget = LandingPlace(canvas, "GemLanding", true);
-    daily->lifeTarget = LandingPlace(canvas, "LifeLanding", false);
+    daily->coinTarget = LandingPlace(canvas, "Header/Gems", false);
+    daily->lifeTarget = LandingPlace(canvas, "Header/Lifes", true);
     return window->gameObject();
 }
 
@@ -207,7 +210,8 @@ GameObject* Windows::BuildRewardPanel(Transform* canvas) {
 }
 
 void Windows::BuildStarAnimation(Transform* canvas) {
-    RectTransform* counter = WidgetBuilder::Widget(canvas, "StarChest", {0.5f, 1.f}, {0.f, -60.f}, {200.f, 70.f});
+    // Below the map's top bar on the right, where two stars in flight meet on a 720 pixel wide screen.
+    RectTransform* counter = WidgetBuilder::Widget(canvas, "StarChest", {1.f, 1.f}, {-125.f, -180.f}, {200.f, 70.f});
     WidgetBuilder::AddImage(counter, "", engine::Color::FromBytes(70, 36, 120, 200));
     WindowKit::Icon(counter, "Star", "Decorations/star", {-64.f, 0.f}, {64.f, 64.f});
     engine::Text* count = WindowKit::Label(counter, "Text", "0/40", {26.f, 0.f}, {130.f, 60.f}, 34, engine::Color::white());

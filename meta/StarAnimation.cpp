@@ -29,6 +29,11 @@ constexpr float kRowX = 300.f;
 
 void StarAnimation::Awake() {
     if (!instance) instance = this;
+}
+
+// Read as a flight starts rather than when the map is built: only then has the canvas its size, and
+// the counter its place on it.
+void StarAnimation::PlaceTarget() {
     const float y = target ? target->localPosition().y : 0.f;
     targetPosition = {static_cast<float>(engine::Screen::width() / 2 - 125), y, 0.f};
 }
@@ -71,6 +76,7 @@ void StarAnimation::StartAnimation(int count, std::function<void()> completion) 
             starList.emplace_back(star);
         }
     }
+    PlaceTarget();
     StartRoutine(Animate(count, std::move(completion)));
 }
 

@@ -30,6 +30,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> starList;
     const engine::Template* starObj = nullptr;
     engine::Ref<engine::Transform> target;
+    // Where two stars fly, in this object's space: (screen width ÷ 2 − 125, the counter's height).
     glm::vec3 targetPosition{0.f};
 
     // Flies the stars waiting in "AddStar", adds them to the chest, then runs `callback` (at once when
@@ -42,6 +43,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PlaceTarget();
     engine::Routine Animate(int count, std::function<void()> completion);
     void FlyOne(engine::GameObject* star, float x) const;
     void FlyTwo() const;
