@@ -63,7 +63,7 @@ CLI::Validator NotNegative(const std::string& what) {
             const std::optional<int> number = WholeNumber(text);
             return number && *number >= 0 ? std::string() : "expected " + what + ", 0 or more";
         },
-        "INT>=0");
+        "NONNEGATIVE");
 }
 
 // The levels that ship are Levels/1 … Levels/N with no gap; N (0 when there are none).

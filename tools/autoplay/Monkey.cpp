@@ -20,6 +20,8 @@
 #include "engine/io/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "field/EnumNames.h"
@@ -151,12 +153,15 @@ glm::vec2 Monkey::RandomPoint() {
     return {x(random_), y(random_)};
 }
 
-// The centre of something a tap reaches: an interactable button or an open level; a random point when
-// there is none.
+// The centre of something a tap reaches: an interactable button that no window covers, or an open
+// level; a random point when there is none.
 glm::vec2 Monkey::ReachablePoint() {
     std::vector<glm::vec2> targets;
     for (const engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
-        if (button->interactable()) targets.push_back(ToScreen(button->transform()->position()));
+        if (!button->interactable()) continue;
+        const glm::vec2 centre = ToScreen(button->transform()->position());
+        const engine::Graphic* top = engine::EventSystem::Raycast(centre);
+        if (top && top->transform()->IsChildOf(button->transform())) targets.push_back(centre);
     }
     for (const LevelListView* list : engine::Object::FindObjectsOfType<LevelListView>()) {
         for (const LevelListView::Entry& entry : list->entries) {
