@@ -19,6 +19,7 @@
 #include "meta/DailyBonusItem.h"
 #include "meta/GrayEffect.h"
 #include "meta/InitScript.h"
+#include "meta/MapScene.h"
 #include "services/GameAnalytics.h"
 
 namespace {
@@ -188,5 +189,6 @@ engine::Routine DailyBonusController::FlyIn(engine::Ref<DailyBonusItem> tile) {
         co_await engine::WaitSeconds(kHeartWait);
     }
     gameObject()->SetActive(false);
-    // Map: MapScene::instance->CheckNewStars() continues the map's arrival steps from here.
+    // The map's arrival steps go on from here.
+    if (MapScene* map = MapScene::instance.Get()) map->CheckNewStars();
 }

@@ -137,7 +137,11 @@ TEST_F(PrePlayWindowTest, TheWindowShowsTheStarsOfALevelWonBefore) {
 
 TEST_F(PrePlayWindowTest, TheSoundAndMusicSwitchesAreKept) {
     OpenMap();
-    auto* music = engine::GameObject::Create("Music")->AddComponent<engine::AudioSource>();
+    // The map's own music loop.
+    engine::GameObject* loop = engine::GameObject::Find("Music");
+    ASSERT_NE(loop, nullptr);
+    auto* music = loop->GetComponent<engine::AudioSource>();
+    ASSERT_NE(music, nullptr);
     Part("MenuSettings")->SetActive(true);
     ClickAt("MenuSettings/Image/SoundSwitch/Switch");
     EXPECT_EQ(Prefs::GetInt("Sound"), 0);

@@ -107,7 +107,8 @@ TEST_F(RewardsTest, AChestBelowItsTargetIsGreyAndItsButtonDoesNothing) {
     EXPECT_EQ(Chest().StarCount(), 39);
     EXPECT_EQ(InitScript::Gems, gems);
     EXPECT_TRUE(happened.empty());
-    EXPECT_EQ(Reports(), "");
+    EXPECT_EQ(Reports().find("OpenChest"), std::string::npos) << Reports();
+    EXPECT_EQ(Reports().find(R"("operation":"bonus")"), std::string::npos) << Reports();
 }
 
 // The reward icon on show and its amount.
@@ -136,9 +137,9 @@ TEST_F(RewardsTest, OpeningAFullChestPaysAndShowsItsFourRewardsOnePerTap) {
     EXPECT_EQ(TextOf("StarChest/Text"), "5/40");
     EXPECT_EQ(happened, std::vector<std::string>{"event 6"});
     EXPECT_NE(Reports().find(R"("values":["OpenChest"]})"), std::string::npos) << Reports();
-    EXPECT_NE(Reports().find(R"("operation":"bonus","seq":2,"time":"2026-03-14T12:00:00","values":[1000.0,5])"),
+    EXPECT_NE(Reports().find(R"("operation":"bonus","seq":3,"time":"2026-03-14T12:00:00","values":[1000.0,5])"),
               std::string::npos)
-        << Reports();
+        << "the opening, then its gems: " << Reports();
 
     // Coin, Magic, Fire and Lightning are the kinds 0, 3, 6 and 7.
     for (const char* expected : {"Item0 +1000", "Item3 +5", "Item6 +5", "Item7 +5"}) {

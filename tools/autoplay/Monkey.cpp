@@ -27,7 +27,8 @@
 #include "field/EnumNames.h"
 #include "field/LevelData.h"
 #include "meta/InitScript.h"
-#include "meta/LevelListView.h"
+#include "meta/LevelsMap.h"
+#include "platform/levelmap/MapLevel.h"
 #include "play/GameEvent.h"
 #include "play/mainscript.h"
 
@@ -163,11 +164,8 @@ glm::vec2 Monkey::ReachablePoint() {
         const engine::Graphic* top = engine::EventSystem::Raycast(centre);
         if (top && top->transform()->IsChildOf(button->transform())) targets.push_back(centre);
     }
-    for (const LevelListView* list : engine::Object::FindObjectsOfType<LevelListView>()) {
-        for (const LevelListView::Entry& entry : list->entries) {
-            const engine::RectTransform* level = entry.button.Get();
-            if (level && LevelListView::Unlocked(entry.number)) targets.push_back(ToScreen(level->position()));
-        }
+    for (const MapLevel* level : engine::Object::FindObjectsOfType<MapLevel>()) {
+        if (!LevelsMap::IsLevelLocked(level->Number)) targets.push_back(ToScreen(level->transform()->position()));
     }
     const auto onScreen = [](glm::vec2 point) {
         return point.x >= 0.f && point.y >= 0.f && point.x <= kScreenWidth && point.y <= kScreenHeight;
@@ -219,7 +217,7 @@ std::string Monkey::Signature() const {
     std::ostringstream text;
     text << Screen() << "|" << OpenWindows() << "|" << mainscript::Score() << "|" << LevelData::LimitAmount()
          << "|" << InitScript::Lifes << "|" << InitScript::Gems;
-    for (const LevelListView* list : engine::Object::FindObjectsOfType<LevelListView>()) text << "|" << list->scroll();
+    if (const engine::Camera* camera = engine::Camera::main()) text << "|" << camera->transform()->position().y;
     return text.str();
 }
 
