@@ -139,8 +139,7 @@ void DailyBonusController::OnSignClick() {
     // A second press before the button has turned grey takes nothing more.
     if (isLoginToday) return;
     DailyBonusItem* tile = Tile(currentDay);
-    if (!tile) return;
-    Grant(*tile);
+    if (!tile || !Grant(*tile)) return;
     tile->Show(DailyRewardState::Collected);
     engine::Prefs::SetString(kLoginDateKey, Today());
     engine::Prefs::SetInt(kLoginDayKey, currentDay);
@@ -149,19 +148,23 @@ void DailyBonusController::OnSignClick() {
     EventCenter::sendEvent(GameEventId::DailyRewardCollect, 0);
 }
 
-void DailyBonusController::Grant(const DailyBonusItem& tile) {
-    switch (tile.itemType) {
-        case DailyRewardType::Coin:
-            if (InitScript* store = InitScript::Instance.Get()) store->AddGems(tile.reward);
-            GameAnalytics::Bonus(tile.reward, kDailyBonusSource);
-            break;
-        case DailyRewardType::Life:
-            if (InitScript* store = InitScript::Instance.Get()) store->AddLife(tile.reward);
-            break;
-        case DailyRewardType::LifeTime:
-            InitScript::AddUnlimitedLifeTime(static_cast<float>(tile.reward));
-            break;
+bool DailyBonusController::Grant(const DailyBonusItem& tile) {
+    if (tile.itemType == DailyRewardType::LifeTime) {
+        InitScript::AddUnlimitedLifeTime(static_cast<float>(tile.reward));
+        return true;
     }
+    InitScript* store = InitScript::Instance.Get();
+    if (!store) {
+        engine::LogError("The scene has no progress store (InitScript): the daily bonus stays to collect");
+        return false;
+    }
+    if (tile.itemType == DailyRewardType::Coin) {
+        store->AddGems(tile.reward);
+        GameAnalytics::Bonus(tile.reward, kDailyBonusSource);
+    } else {
+        store->AddLife(tile.reward);
+    }
+    return true;
 }
 
 void DailyBonusController::Fly(const engine::Template* bonus, const DailyBonusItem& tile,

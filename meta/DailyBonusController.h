@@ -63,7 +63,8 @@ private:
     void WaitForMidnight();
     void OfferCollect();
     void ShowCountdown();
-    void Grant(const DailyBonusItem& tile);
+    // Pays the tile's reward; false (nothing paid) without a progress store to take gems or lives.
+    bool Grant(const DailyBonusItem& tile);
     DailyBonusItem* Tile(int32_t day) const;
     engine::Routine FlyIn(engine::Ref<DailyBonusItem> tile);
     void Fly(const engine::Template* bonus, const DailyBonusItem& tile, const engine::Ref<engine::Transform>& to) const;

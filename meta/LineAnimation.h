@@ -21,7 +21,6 @@ public:
 
     engine::Ref<engine::Armature> dragonAnim;
     std::string popupAnim;
-    std::string clickAnim;
 
     void OnButtonClick(engine::Button* button);
     // Stops the armature at the end of its pop-up ("tanchu") animation.
