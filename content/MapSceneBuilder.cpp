@@ -29,6 +29,7 @@
 #include "meta/GUIAdmin.h"
 #include "meta/InitScript.h"
 #include "meta/LIFESAddCounter.h"
+#include "meta/PlayerAvatar.h"
 #include "meta/LevelsMap.h"
 #include "meta/MapCamera.h"
 #include "meta/MapLoadingCollider.h"
@@ -82,9 +83,22 @@ void HeaderCount(RectTransform* header, const char* name, const char* icon, floa
     count->gameObject()->AddComponent<Counter>();
 }
 
+// The player's face at the header's left: a drawn face until the profile picture replaces it.
+void Avatar(RectTransform* header) {
+    RectTransform* frame = WidgetBuilder::Widget(header, "Avatar", {0.5f, 0.5f}, {-305.f, 8.f}, {96.f, 96.f});
+    WidgetBuilder::AddImage(frame, "Map/avatar_frame");
+    RectTransform* face = WidgetBuilder::Widget(frame, "Default", {0.5f, 0.5f}, {0.f, 0.f}, {80.f, 80.f});
+    engine::Image* drawn = WidgetBuilder::AddImage(face, "Map/avatar_default");
+    RectTransform* picture = WidgetBuilder::Widget(frame, "Picture", {0.5f, 0.5f}, {0.f, 0.f}, {80.f, 80.f});
+    engine::Image* photo = WidgetBuilder::AddImage(picture, "");
+    auto* avatar = frame->gameObject()->AddComponent<PlayerAvatar>();
+    avatar->defaultPicture = drawn;
+    avatar->image = photo;
+}
+
 // Under the lives: the time to the next life, or "Full".
 void LifeClock(RectTransform* header) {
-    RectTransform* clock = WidgetBuilder::Widget(header, "LifeTimer", {0.5f, 0.5f}, {-150.f, -44.f}, {200.f, 36.f});
+    RectTransform* clock = WidgetBuilder::Widget(header, "LifeTimer", {0.5f, 0.5f}, {-90.f, -44.f}, {200.f, 36.f});
     WidgetBuilder::AddText(clock, "", 28);
     clock->gameObject()->AddComponent<LIFESAddCounter>();
 }
@@ -162,8 +176,9 @@ RectTransform* MapSceneBuilder::BuildCanvas(const char* name, int order) {
 void MapSceneBuilder::BuildHeader(RectTransform* canvas) {
     RectTransform* header = WidgetBuilder::Band(canvas, "Header", 1.f, -kHeaderHeight / 2.f, kHeaderHeight);
     WidgetBuilder::AddImage(header, "Map/header")->SetRaycastTarget(true);
-    HeaderCount(header, "Lifes", "Map/heart", -170.f);
-    HeaderCount(header, "Gems", "Map/gem", 170.f);
+    Avatar(header);
+    HeaderCount(header, "Lifes", "Map/heart", -110.f);
+    HeaderCount(header, "Gems", "Map/gem", 190.f);
     LifeClock(header);
     VersionLabel(canvas);
 }

@@ -21,7 +21,6 @@
 #include "meta/MapCloudAnim.h"
 #include "meta/MapLevelNumber.h"
 #include "meta/MapLoadingCollider.h"
-#include "meta/PlayerAvatar.h"
 #include "platform/levelmap/MapLevel.h"
 #include "platform/levelmap/WaypointsMover.h"
 
@@ -173,7 +172,6 @@ GameObject* MapSceneBuilder::BuildCharacter() {
     GameObject* body = SpriteBuilder::SpriteChild(*character, "Body", "Map/character", kMapLayer, kCharacterOrder, 0.f, 0.8f);
     body->transform()->SetLocalScale(glm::vec3(kCharacterScale));
     character->AddComponent<WaypointsMover>();
-    character->AddComponent<PlayerAvatar>();
     return character;
 }
 

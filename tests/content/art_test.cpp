@@ -94,10 +94,9 @@ TEST_F(ArtTest, EveryPictureOfTheBubbleInformationExists) {
     }
 }
 
-// Contact sheets of every picture, drawn through the sprite library one frame a sheet: each loads
+// A contact sheet of every picture, drawn through the sprite library into one frame: each loads
 // without a warning (no placeholder), and each shows something where it stands. With the variable
-// BUBBLES_CONTACT_SHEET set, the first sheet is also saved there as PNG (later ones beside it, the
-// number of their first picture added to the name), to look at.
+// BUBBLES_CONTACT_SHEET set, the frame is also saved there as PNG, to look at.
 TEST_F(ArtTest, EveryPictureLoadsAndDrawsOnAContactSheet) {
     logging::Capture log;
     GameObject* eye = GameObject::Create("Main Camera");
@@ -108,41 +107,36 @@ TEST_F(ArtTest, EveryPictureLoadsAndDrawsOnAContactSheet) {
     camera->SetBackgroundColor(Color::FromBytes(40, 40, 48));
 
     const std::vector<std::string> paths = AllSpritePaths();
-    constexpr std::size_t kColumns = 9;
-    constexpr std::size_t kRows = 16;
-    constexpr float kPitch = 0.82f;
+    // Twelve to a row, so that every picture of the game fits in the view.
+    constexpr int kColumns = 12;
+    constexpr float kPitch = 0.62f;
+    std::vector<glm::vec3> spots;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const glm::vec3 spot{-3.3f + kPitch * static_cast<float>(i % kColumns),
+                             6.2f - kPitch * static_cast<float>(i / kColumns), 0.f};
+        GameObject* shown = GameObject::Create(paths[i]);
+        shown->transform()->SetPosition(spot);
+        auto* renderer = shown->AddComponent<SpriteRenderer>();
+        std::shared_ptr<Sprite> sprite = Resources::LoadSprite(paths[i]);
+        ASSERT_NE(sprite, nullptr) << paths[i];
+        renderer->SetSprite(sprite);
+        // Large art is shrunk to fit its square; a long thin piece (a rail) overhangs it a little, so that
+        // it stays more than a pixel wide.
+        const glm::vec2 size = sprite->localMax() - sprite->localMin();
+        const float longSide = std::max(size.x, size.y);
+        const float reach = longSide > 10.f * std::min(size.x, size.y) ? 1.3f * kPitch : kPitch;
+        const float fit = std::min(1.f, reach / longSide);
+        shown->transform()->SetLocalScale({fit, fit, 1.f});
+        spots.push_back(spot);
+    }
+    const std::shared_ptr<Texture2D> frame = Capture();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    if (const char* sheet = std::getenv("BUBBLES_CONTACT_SHEET")) FrameCapture::Save(sheet);
+
     const Color background = Color::FromBytes(40, 40, 48);
-    // As many sheets as the pictures need, each a grid that fills the view.
-    for (std::size_t first = 0; first < paths.size(); first += kColumns * kRows) {
-        const std::size_t end = std::min(paths.size(), first + kColumns * kRows);
-        std::vector<glm::vec3> spots;
-        std::vector<GameObject*> shown;
-        for (std::size_t i = first; i < end; ++i) {
-            const std::size_t place = i - first;
-            const glm::vec3 spot{-3.3f + kPitch * static_cast<float>(place % kColumns),
-                                 6.2f - kPitch * static_cast<float>(place / kColumns), 0.f};
-            GameObject* picture = GameObject::Create(paths[i]);
-            picture->transform()->SetPosition(spot);
-            auto* renderer = picture->AddComponent<SpriteRenderer>();
-            std::shared_ptr<Sprite> sprite = Resources::LoadSprite(paths[i]);
-            ASSERT_NE(sprite, nullptr) << paths[i];
-            renderer->SetSprite(sprite);
-            // Large art is shrunk to fit its square.
-            const glm::vec2 size = sprite->localMax() - sprite->localMin();
-            const float fit = std::min(1.f, 0.78f / std::max(size.x, size.y));
-            picture->transform()->SetLocalScale({fit, fit, 1.f});
-            spots.push_back(spot);
-            shown.push_back(picture);
-        }
-        const std::shared_ptr<Texture2D> frame = Capture();
-        EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-        if (const char* sheet = std::getenv("BUBBLES_CONTACT_SHEET"))
-            FrameCapture::Save(first == 0 ? std::string(sheet) : sheet + ("." + std::to_string(first) + ".png"));
-        for (std::size_t i = 0; i < spots.size(); ++i) {
-            EXPECT_GT(CountDrawnPixels(*frame, spots[i], kPitch / 2.f, background), 20)
-                << paths[first + i] << " draws nothing";
-        }
-        for (GameObject* picture : shown) Object::DestroyImmediate(picture);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_GT(CountDrawnPixels(*frame, spots[i], kPitch / 2.f, background), 20)
+            << paths[i] << " draws nothing";
     }
 }
 

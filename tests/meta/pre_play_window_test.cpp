@@ -137,10 +137,9 @@ TEST_F(PrePlayWindowTest, TheWindowShowsTheStarsOfALevelWonBefore) {
 
 TEST_F(PrePlayWindowTest, TheSoundAndMusicSwitchesAreKept) {
     OpenMap();
-    // The map's own music loop.
-    engine::GameObject* loop = engine::GameObject::Find("Music");
-    ASSERT_NE(loop, nullptr);
-    auto* music = loop->GetComponent<engine::AudioSource>();
+    engine::GameObject* musicObject = engine::GameObject::Find("Music");
+    ASSERT_NE(musicObject, nullptr) << "the map plays its music";
+    auto* music = musicObject->GetComponent<engine::AudioSource>();
     ASSERT_NE(music, nullptr);
     Part("MenuSettings")->SetActive(true);
     ClickAt("MenuSettings/Image/SoundSwitch/Switch");

@@ -6,6 +6,8 @@
 #include "engine/io/Base64.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "meta/PlayerAvatar.h"
 #include "tests/services/SocialTest.h"
 
 namespace {
@@ -300,6 +302,30 @@ TEST_F(FBManagerTest, TheShareOutcomeReachesItsHandler) {
         EXPECT_EQ(seen, c.expected) << c.name;
         EXPECT_TRUE(log.Contains(c.log)) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The map's avatar: the drawn face until a login brings the profile picture, which then replaces it.
+TEST_F(FBManagerTest, ALoginPutsThePictureOnTheMapsAvatar) {
+    Launch();
+    engine::GameObject* frame = engine::GameObject::Create("Avatar");
+    auto* drawn = engine::GameObject::Create("Default", frame->transform())->AddComponent<engine::Image>();
+    auto* photo = engine::GameObject::Create("Picture", frame->transform())->AddComponent<engine::Image>();
+    auto* avatar = frame->AddComponent<PlayerAvatar>();
+    avatar->defaultPicture = drawn;
+    avatar->image = photo;
+    StepFrames(1);
+    EXPECT_TRUE(drawn->enabled());
+    EXPECT_FALSE(photo->enabled());
+
+    LogIn();
+    ASSERT_TRUE(FBManager::Picture());
+    EXPECT_FALSE(drawn->enabled());
+    EXPECT_TRUE(photo->enabled());
+    EXPECT_EQ(photo->sprite(), FBManager::Picture());
 }
 
 }  // namespace
