@@ -57,12 +57,11 @@ MenuManager* Windows::BuildPlayWindows(Transform* canvas) {
 
 MenuManager* Windows::BuildMapWindows(Transform* canvas) {
     BuildLoadingCanvas();
+    BuildStarAnimation(canvas);
     GameObject* menuPlay = BuildMenuPlay(canvas);
-    GameObject* daily = BuildLaterWindow(canvas, "MenuDailyBonus", "DAILY BONUS", "Windows/gift",
-                                         "Come back every day for a gift!");
-    GameObject* storage = BuildLaterWindow(canvas, "StorageWin", "STAR CHEST", "Windows/chest",
-                                           "Stars you win fill the chest.");
-    GameObject* reward = BuildLaterWindow(canvas, "RewardWin", "REWARD", "Windows/gift", "Your reward!");
+    GameObject* daily = BuildDailyBonusWindow(canvas);
+    GameObject* storage = BuildStorageWindow(canvas);
+    GameObject* reward = BuildRewardPanel(canvas);
     GameObject* ads = BuildLaterWindow(canvas, "VideoAds", "FREE GIFT", "Windows/video",
                                        "Watch a video for a free gift.");
     GameObject* rate = BuildLaterWindow(canvas, "MenuRate", "RATE US", "Decorations/star",

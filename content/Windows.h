@@ -59,6 +59,12 @@ private:
     static engine::GameObject* BuildMenuQuit(engine::Transform* canvas);
     static engine::GameObject* BuildTutorial(engine::Transform* canvas);
     // --- the map: windows whose content comes with the map's rewards and offers ---
+    // --- the map's rewards ---
+    static engine::GameObject* BuildDailyBonusWindow(engine::Transform* canvas);
+    static engine::GameObject* BuildStorageWindow(engine::Transform* canvas);
+    static engine::GameObject* BuildRewardPanel(engine::Transform* canvas);
+    // The star chest's counter and the stars that fly to it after a won level.
+    static void BuildStarAnimation(engine::Transform* canvas);
     static engine::GameObject* BuildLaterWindow(engine::Transform* canvas, std::string_view name,
                                                 std::string_view title, std::string_view art,
                                                 std::string_view text);
