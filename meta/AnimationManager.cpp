@@ -26,6 +26,7 @@
 #include "play/SoundBase.h"
 #include "services/AdMobManager.h"
 #include "services/GameAnalytics.h"
+#include "meta/MapScene.h"
 
 namespace {
 
@@ -96,6 +97,10 @@ void AnimationManager::CloseMenu() {
     if (name == "PreFailedBanner") SetStatus(GameState::GameOver);
     if (name == "MenuComplete") GoToMap();
     if (name == "MenuGameOver") GoToMap();
+    // A daily bonus closed without collecting still lets the map's arrival go on.
+    if (name == "MenuDailyBonus") {
+        if (MapScene* map = MapScene::instance.Get()) map->CheckNewStars();
+    }
     if (name == "Tutorial") {
         SetStatus(GameState::Playing);
         // Guidance: GuideManagers' isGuiding flag is cleared here.

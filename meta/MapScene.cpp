@@ -14,6 +14,7 @@
 #include "platform/levelmap/MapLevel.h"
 #include "services/GameAnalytics.h"
 #include "meta/MenuManager.h"
+#include "meta/StarAnimation.h"
 
 namespace {
 
@@ -75,14 +76,17 @@ void MapScene::CheckLevelReward() {
 void MapScene::CheckDailyBonus() {
     LevelsMap* map = LevelsMap::_instance.Get();
     const bool shownToday = engine::Prefs::GetString("LoginDate", "") == engine::Clock::Now().ToDateString();
-    if (!shownToday && map && map->CurrentLevel() >= 2) {
-        // Windows: MenuManager::ShowDailyBonus() (the daily bonus calls CheckNewStars when it is done)
+    MenuManager* menus = MenuManager::Instance.Get();
+    if (!shownToday && map && map->CurrentLevel() >= 2 && menus && menus->MenuDailyBonus) {
+        // The daily bonus goes on with the new stars when it is done.
+        menus->ShowDailyBonus();
+        return;
     }
     CheckNewStars();
 }
 
 void MapScene::CheckNewStars() {
-    // Stars: StarAnimation::CheckNewStars(nullptr)
+    if (StarAnimation* stars = StarAnimation::instance.Get()) stars->CheckNewStars(nullptr);
     CheckUnlockNewLevel();
 }
 

@@ -36,6 +36,9 @@ class LevelMapTest : public StoreTest {
 protected:
     static constexpr glm::vec2 kScreenMiddle{270.f, 480.f};
 
+    // Today's daily bonus already taken, so that its window keeps out of the way.
+    static void CollectedTodaysBonus() { Prefs::SetString("LoginDate", engine::Clock::Now().ToDateString()); }
+
     void SetUp() override {
         StoreTest::SetUp();
         engine::Screen::SetSize(540, 960);
@@ -107,6 +110,7 @@ TEST_F(LevelMapTest, AFirstWinWalksTheCharacterOnAndOpensTheNextLevelsWindow) {
     StoreStars(1, 4);
     Prefs::SetInt("OpenLevel", 4);
     Prefs::SetInt("Won", 1);
+    CollectedTodaysBonus();
     LoadMap();
     ASSERT_TRUE(MapScene::instance->movingDragon);
     EXPECT_FALSE(LevelsMap::GetIsClickEnabled()) << "the map refuses taps while the character walks";
@@ -134,6 +138,7 @@ TEST_F(LevelMapTest, WinningTheLastLevelShowsTheCongratulationsInsteadOfAWalk) {
     StoreStars(1, last);
     Prefs::SetInt("OpenLevel", last);
     Prefs::SetInt("Won", 1);
+    CollectedTodaysBonus();
     engine::logging::Capture log;
     LoadMap();
     StepSeconds(2.f);
@@ -169,6 +174,7 @@ TEST_F(LevelMapTest, OnlyAnOpenLevelTappedWhileNoWindowIsOpenOpensItsWindow) {
 TEST_F(LevelMapTest, ATapOnABubbleOfTheMapTellsWhatItDoes) {
     StoreStars(1, 13);
     Prefs::SetInt("OpenLevel", 14);
+    CollectedTodaysBonus();
     LoadMap();
     EXPECT_FALSE(Active("Canvas/BubbleInfo/BubbleInfoWin(Clone)"));
     Click(ToScreen(GameObject::Find("MapBubbles/Bubble8")->transform()->position()));

@@ -25,8 +25,9 @@ int ShownStars() {
 }
 
 TEST_F(RewardsTest, TheStarsOfAWinFlyInAndJoinTheChestAfterOnePointSixSeconds) {
-    Prefs::SetInt("AddStar", 3);
     OpenMapWithStars(10);
+    // The stars of a win, as the win leaves them for the map.
+    Prefs::SetInt("AddStar", 3);
     EXPECT_EQ(TextOf("StarChest/Text"), "10/40");
     bool called = false;
     StarAnimation::instance->CheckNewStars([&] { called = true; });
@@ -82,8 +83,8 @@ TEST_F(RewardsTest, TheThreeStarsAreMadeOnceAndUsedAgain) {
 }
 
 TEST_F(RewardsTest, AChestFilledByTheNewStarsSaysSoAfterTheCallback) {
-    Prefs::SetInt("AddStar", 3);
     OpenMapWithStars(38);
+    Prefs::SetInt("AddStar", 3);
     StarAnimation::instance->CheckNewStars([&] { happened.push_back("callback"); });
     StepSeconds(1.7f);
     EXPECT_EQ(Chest().StarCount(), 41);
@@ -254,6 +255,19 @@ TEST(RewardItemTest, AmountsAreWrittenWithAPlusAndUnlimitedLivesInWholeMinutes) 
                          Case{RewardItemType::Lightning, 12, "+12"}}) {
         EXPECT_EQ(RewardItem(c.type, c.amount).count, c.text) << c.amount;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Arriving on the map after a win with three new stars: the map itself flies them into the chest.
+TEST_F(RewardsTest, TheMapFliesTheStarsOfTheLastWinOnArrival) {
+    Prefs::SetInt("AddStar", 3);
+    OpenMapWithStars(10);
+    StepSeconds(1.8f);
+    EXPECT_EQ(Prefs::GetInt("StarCount"), 13);
+    EXPECT_EQ(Prefs::GetInt("AddStar", -1), 0);
 }
 
 }  // namespace

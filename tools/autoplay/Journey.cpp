@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/StartScene.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -215,6 +216,12 @@ bool Journey::ActOnScreen() {
     if (is(menus->MenuPlay)) return TapButton(open, scene == "map" ? "Play" : "Close");
     if (is(menus->MenuWin)) return TapButton(open, "Next");
     if (is(menus->MenuLifeShop)) return TapButton(open, "Buy") || TapButton(open, "Close");
+    // The day's gift is collected, and its fly-in watched to the end (the window then closes itself).
+    if (is(menus->MenuDailyBonus)) {
+        if (TapButton(open, "Collect")) return true;
+        const bool collected = engine::Prefs::GetString("LoginDate", "") == engine::Clock::Now().ToDateString();
+        return !collected && TapButton(open, "Close");
+    }
     return TapButton(open, "Close");
 }
 

@@ -17,6 +17,10 @@ std::vector<engine::Json> Lines(const std::string& text) {
     return lines;
 }
 
+bool Passed(const std::vector<std::string>& screens, const std::string& screen) {
+    return std::find(screens.begin(), screens.end(), screen) != screens.end();
+}
+
 std::string Travel(int levels, unsigned seed, float aimError) {
     Journey::Options options;
     options.levels = levels;
@@ -41,14 +45,14 @@ TEST(Journey, APlayerGoesThroughEveryScreenAndPaysALifeForALostLevel) {
         ASSERT_TRUE(line["result"] == "win" || line["result"] == "lose") << line.dump();
         const std::vector<std::string> screens = line["screens"];
         if (line["level"] != 1) {
-            EXPECT_EQ(screens[1], "MenuPlay") << line.dump();
+            EXPECT_TRUE(Passed(screens, "MenuPlay")) << "a level from the map opens its pre-play window: " << line.dump();
         }
         if (line["result"] == "win") {
             EXPECT_EQ(screens.back(), "MenuComplete") << line.dump();
             EXPECT_EQ(line["lives"], lives) << "a won level costs no life";
         } else {
             lost = true;
-            EXPECT_NE(std::find(screens.begin(), screens.end(), "PreFailedBanner"), screens.end()) << line.dump();
+            EXPECT_TRUE(Passed(screens, "PreFailedBanner")) << line.dump();
             EXPECT_EQ(line["lives"], --lives) << "the map charges the lost level's life";
         }
     }
@@ -59,11 +63,12 @@ TEST(Journey, APlayerGoesThroughEveryScreenAndPaysALifeForALostLevel) {
 TEST(Journey, TwelveLevelsGoOneAfterAnotherThroughTheMap) {
     const std::vector<engine::Json> lines = Lines(Travel(12, 1, 0.0f));
     ASSERT_EQ(lines.size(), 12u);
+    EXPECT_TRUE(Passed(lines[1]["screens"], "MenuDailyBonus")) << "the map collects the day's gift once level 2 is open";
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(lines[i]["level"], i + 1);
         EXPECT_EQ(lines[i]["result"], "win") << lines[i].dump();
         if (i > 0) {
-            EXPECT_EQ(lines[i]["screens"][0], "Level" + std::to_string(i + 1)) << lines[i].dump();
+            EXPECT_TRUE(Passed(lines[i]["screens"], "Level" + std::to_string(i + 1))) << lines[i].dump();
         }
     }
 }
