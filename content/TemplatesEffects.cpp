@@ -8,6 +8,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "field/AutoDestroy.h"
+#include "engine/ui/Button.h"
+#include "field/BubbleInfoPanel.h"
+#include "engine/core/Transform.h"
 
 namespace {
 
@@ -82,7 +85,13 @@ void BuildBubbleInfoWin(GameObject& root) {
     area->SetSizeDelta({560.f, 380.f});
     engine::RectTransform* panel =
         WidgetBuilder::Widget(area, "Image", {0.5f, 0.5f}, {0.f, 0.f}, {560.f, 380.f});
-    WidgetBuilder::AddImage(panel, "Field/notice_cleared");
+    // The panel takes the taps over it, and a tap closes it.
+    WidgetBuilder::AddImage(panel, "Field/notice_cleared")->SetRaycastTarget(true);
+    panel->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
+        [window = engine::Ref<GameObject>(&root)] {
+            engine::Transform* holder = window ? window->transform()->parent() : nullptr;
+            if (BubbleInfoPanel* info = holder ? holder->GetComponent<BubbleInfoPanel>() : nullptr) info->Hide();
+        });
     WidgetBuilder::AddImage(WidgetBuilder::Widget(panel, "Image", {0.5f, 1.f}, {0.f, -110.f}, {150.f, 150.f}),
                             "");
     WidgetBuilder::AddText(WidgetBuilder::Widget(panel, "Text", {0.5f, 0.f}, {0.f, 110.f}, {500.f, 150.f}),

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 glm::vec3 MapTap::PointerWorld() {
     const glm::vec3 screen = engine::Input::mousePosition();
@@ -18,7 +19,10 @@ bool MapTap::Released(const glm::vec3& centre, float radius) {
     using engine::Input;
     if (Input::GetMouseButtonDown(0)) {
         const glm::vec3 at = PointerWorld();
-        pressedHere_ = glm::distance(glm::vec2(at), glm::vec2(centre)) <= radius;
+        // A press on the interface (a window, the header) is not a tap on the map.
+        const engine::EventSystem* events = engine::EventSystem::current();
+        const bool overInterface = events && events->IsPointerOverGameObject();
+        pressedHere_ = !overInterface && glm::distance(glm::vec2(at), glm::vec2(centre)) <= radius;
         pressScreen_ = glm::vec2(Input::mousePosition());
         return false;
     }

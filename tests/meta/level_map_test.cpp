@@ -179,6 +179,9 @@ TEST_F(LevelMapTest, ATapOnABubbleOfTheMapTellsWhatItDoes) {
     EXPECT_FALSE(Active("Canvas/BubbleInfo/BubbleInfoWin(Clone)"));
     Click(ToScreen(GameObject::Find("MapBubbles/Bubble8")->transform()->position()));
     EXPECT_TRUE(Active("Canvas/BubbleInfo/BubbleInfoWin(Clone)"));
+    const glm::vec3 panel = GameObject::Find("Canvas/BubbleInfo/BubbleInfoWin(Clone)/Image")->transform()->position();
+    Click(ToScreen(panel));
+    EXPECT_FALSE(Active("Canvas/BubbleInfo/BubbleInfoWin(Clone)")) << "a tap on the panel closes it";
 }
 
 TEST_F(LevelMapTest, ARatingAskedForIsMarkedDoneAndTheArrivalGoesOn) {
@@ -191,6 +194,7 @@ TEST_F(LevelMapTest, ARatingAskedForIsMarkedDoneAndTheArrivalGoesOn) {
 TEST_F(LevelMapTest, InWalkModeATappedLevelIsReachedAlongThePath) {
     StoreStars(1, 4);
     Prefs::SetInt("OpenLevel", 1);
+    CollectedTodaysBonus();
     LoadMap();
     Map().IsConfirmationEnabled = false;
     Map().TranslationType = WaypointMoveMode::Walk;
