@@ -11,6 +11,7 @@
 
 #include "content/Content.h"
 #include "content/GameScene.h"
+#include "content/GuidanceTemplates.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/app/HeadlessBackend.h"
@@ -92,6 +93,8 @@ int RunGame(const CommandLine& options) {
     Prefs::Open(Application::persistentDataPath());
     if (!options.headless) AudioOutput::OpenDevice();  // no device: the game runs silent, with one warning
     content::RegisterContent();
+    // The start-up objects that live through every scene.
+    GuidanceTemplates::EnsureManager();
     if (options.level) {
         // The play scene reads the level to play from the store, as it does when the map opens it.
         Prefs::SetInt("OpenLevel", *options.level);

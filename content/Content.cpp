@@ -3,6 +3,7 @@
 #include "content/GameLayers.h"
 #include "content/GameScene.h"
 #include "content/GameSortingLayers.h"
+#include "content/GuidanceTemplates.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/Templates.h"
 #include "content/TemplatesAreaEffects.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
     Templates::Register();
     TemplatesPets::Register();
     TemplatesAreaEffects::Register();
+    GuidanceTemplates::Register();
     GameScene::Register();
 }
 

@@ -13,6 +13,7 @@
 #include "field/EnegyBall.h"
 #include "field/LevelData.h"
 #include "field/LevelEditorBase.h"
+#include "meta/GuideManagers.h"
 #include "meta/InitScript.h"
 #include "meta/MenuComplete.h"
 #include "meta/MenuManager.h"
@@ -92,7 +93,7 @@ void AnimationManager::CloseMenu() {
     if (name == "MenuGameOver") GoToMap();
     if (name == "Tutorial") {
         SetStatus(GameState::Playing);
-        // Guidance: GuideManagers' isGuiding flag is cleared here.
+        if (GuideManagers* guide = GuideManagers::instance.Get()) guide->isGuiding = false;
     }
     if (name == "MenuPlay" && InPlayScene()) GoToMap();
     if (InPlayScene() && Status() == GameState::Pause) SetStatus(GameState::WaitAfterClose);
