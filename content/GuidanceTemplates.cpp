@@ -55,9 +55,7 @@ constexpr std::array<std::string_view, 13> kCaptions{
 void BuildMaskParts(RectTransform& root) {
     RectTransform* tip = WidgetBuilder::Widget(&root, "bg", {0.5f, 0.5f}, {0.f, 0.f}, kTipSize);
     WidgetBuilder::AddImage(tip, "Tutorial/tip")->SetRaycastTarget(false);
-    RectTransform* text = WidgetBuilder::Widget(tip, "Text", {0.5f, 0.5f}, {0.f, 0.f}, kTipSize - glm::vec2(60.f, 30.f));
-    engine::Text* words = WidgetBuilder::AddText(text, "", 34, WindowKit::kInk);
-    words->SetRaycastTarget(false);
+    WindowKit::Label(tip, "Text", "", {0.f, 0.f}, kTipSize - glm::vec2(60.f, 30.f), 32)->SetRaycastTarget(false);
     RectTransform* arrow = WidgetBuilder::Widget(&root, "Arrow", {0.5f, 0.5f}, {0.f, 0.f}, {70.f, 90.f});
     WidgetBuilder::AddImage(arrow, "Tutorial/arrow")->SetRaycastTarget(false);
     RectTransform* finger = WidgetBuilder::Widget(&root, "Finger", {0.5f, 0.5f}, {0.f, 0.f}, {110.f, 130.f});

@@ -121,8 +121,8 @@ engine::GameObject* GuideManagers::Mask() {
         engine::LogError("The scene has no \"CanvasMenu\" to hold the guidance mask");
         return nullptr;
     }
-    maskPrefab = engine::Resources::InstantiateTemplate(kMaskTemplate, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f),
-                                                        menuCanvas->transform());
+    const engine::Template* mask = engine::Resources::LoadTemplate(kMaskTemplate);
+    maskPrefab = mask ? engine::Object::Instantiate(mask, menuCanvas->transform()) : nullptr;
     return maskPrefab.Get();
 }
 

@@ -100,7 +100,13 @@ TEST_F(GuidanceTest, AStepMasksAllButItsTargetAndItsClickStoresTheLevelAndStarts
     EXPECT_FALSE(Shown("MenuPause"));
     EXPECT_TRUE(Guide().isGuiding);
 
+    // The cover darkens the screen but for the hole; it goes with the step.
+    const glm::vec3 away{0.f, 3.f, 0.f};
+    const auto masked = Capture();
     ClickAt("Boosts/BoostFire");
+    const auto plain = Capture();
+    EXPECT_LT(PixelAtWorld(*masked, away).g + 0.2f, PixelAtWorld(*plain, away).g);
+    EXPECT_NEAR(PixelAtWorld(*masked, target).g, PixelAtWorld(*plain, target).g, 0.02f);
     EXPECT_FALSE(Guide().isGuiding);
     EXPECT_FALSE(mask.gameObject()->activeSelf());
     EXPECT_EQ(Status(), GameState::Playing);
