@@ -84,12 +84,16 @@ void GuidanceTemplates::Register() {
                                         engine::Template(std::string(GuideManagers::kMaskTemplate), BuildMask));
 }
 
-void GuidanceTemplates::BuildSceneParts() {
+void GuidanceTemplates::BuildMenuCanvas() {
     GameObject* root = GameObject::Create("CanvasMenu");
     root->AddComponent<RectTransform>();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetSortingLayerName(GameSortingLayers::kUi);
     canvas->SetSortingOrder(kMenuCanvasOrder);
+}
+
+void GuidanceTemplates::BuildSceneParts() {
+    BuildMenuCanvas();
     GameObject* play = GameObject::Find("Canvas");
     if (!play) {
         engine::LogError("The guidance's launcher marker needs the \"Canvas\"");

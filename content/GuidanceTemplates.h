@@ -10,7 +10,9 @@ class GameObject;
 class GuidanceTemplates {
 public:
     static void Register();
-    // The scene's "CanvasMenu" over the windows, and the launcher marker "BallPosition" on "Canvas".
+    // The scene's "CanvasMenu" over the windows, which holds the mask.
+    static void BuildMenuCanvas();
+    // The play scene's menu canvas, and the launcher marker "BallPosition" on "Canvas".
     static void BuildSceneParts();
     // Gives the tutorial window its pictures and captions.
     static void FillTutorial(engine::GameObject& window);

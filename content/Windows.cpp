@@ -1,6 +1,7 @@
 #include "content/Windows.h"
 
 #include "content/GameSortingLayers.h"
+#include "content/GuidanceTemplates.h"
 #include "content/WidgetBuilder.h"
 #include "content/WindowKit.h"
 #include "engine/core/GameObject.h"
@@ -57,6 +58,7 @@ MenuManager* Windows::BuildPlayWindows(Transform* canvas) {
 
 MenuManager* Windows::BuildMapWindows(Transform* canvas) {
     BuildLoadingCanvas();
+    GuidanceTemplates::BuildMenuCanvas();
     GameObject* menuPlay = BuildMenuPlay(canvas);
     GameObject* daily = BuildLaterWindow(canvas, "MenuDailyBonus", "DAILY BONUS", "Windows/gift",
                                          "Come back every day for a gift!");

@@ -145,6 +145,19 @@ TEST_F(GuidanceTest, APressStepEndsOnPointerDownAndHidesTheLauncherMarker) {
     EXPECT_EQ(Prefs::GetInt("Guide"), 2);
 }
 
+TEST_F(GuidanceTest, AMapStepShowsOnThePrePlayWindowAndLeavesTheMapOutOfPlay) {
+    UseGuide(Step(6, "map", "Canvas/MenuPlay/Image/ExtraMoveBoost", 2));
+    OpenMap();
+    InitScript::Instance->SeleckLevel(6);
+    StepSeconds(0.6f);
+    ASSERT_TRUE(Guide().isGuiding);
+    ClickAt("MenuPlay/Image/ExtraMoveBoost");
+    EXPECT_FALSE(Guide().isGuiding);
+    EXPECT_EQ(Prefs::GetInt("Guide"), 6);
+    EXPECT_NE(Status(), GameState::Playing);
+    EXPECT_TRUE(Shown("MenuPlay"));
+}
+
 TEST_F(GuidanceTest, WithNoStepDueTheBannerStartsPlayAtOnce) {
     struct Case {
         const char* name;
