@@ -3,15 +3,18 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "content/GuidanceTemplates.h"
+#include "content/StartScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/app/HeadlessBackend.h"
@@ -26,6 +29,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/render/FrameCapture.h"
+#include "platform/ads/OfflineAdLayer.h"
 
 namespace {
 
@@ -39,8 +43,63 @@ struct CommandLine {
     bool version = false;
     std::string screenshot;
     std::string size = "540x960";
-    std::optional<int> level;
+    std::optional<std::string>
+        level;  // as given; checked against the shipped levels once the assets are known
+    std::string ads = "ready";
 };
+
+// The whole of `text` as a number, when it is one.
+std::optional<int> WholeNumber(std::string_view text) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+// A check for a whole number of at least 0 (CLI11's own would name its largest double in the message).
+CLI::Validator NotNegative(const std::string& what) {
+    return CLI::Validator(
+        [what](const std::string& text) {
+            const std::optional<int> number = WholeNumber(text);
+            return number && *number >= 0 ? std::string() : "expected " + what + ", 0 or more";
+        },
+        "INT>=0");
+}
+
+// The levels that ship are Levels/1 … Levels/N with no gap; N (0 when there are none).
+int LastShippedLevel() {
+    int last = 0;
+    while (engine::Resources::Find("Levels/" + std::to_string(last + 1), ".txt"))
+        ++last;
+    return last;
+}
+
+// A usage error found after parsing: printed like CLI11's own, the exit code of a usage error.
+int UsageError(const std::string& message) {
+    std::cerr << "bubbles: " << message << "\nRun with --help for the options.\n";
+    return 2;
+}
+
+// The checks CLI11 cannot make on its own; the exit code when one fails.
+std::optional<int> CheckOptions(CommandLine& options, const CLI::App& cli) {
+    if (cli.count("--screenshot") > 0 && options.screenshot.empty()) {
+        return UsageError("--screenshot: expected the name of a PNG file");
+    }
+    if (!options.level) return std::nullopt;
+    if (!options.assets.empty()) engine::Resources::SetRoot(options.assets);
+    const int last = LastShippedLevel();
+    if (last == 0) {
+        std::fprintf(stderr, "bubbles: --level: no levels in %s\n",
+                     (engine::Resources::Root() / "Levels").c_str());
+        return 1;
+    }
+    const std::optional<int> level = WholeNumber(*options.level);
+    if (!level || *level < 1 || *level > last) {
+        return UsageError("--level: expected a level from 1 to " + std::to_string(last));
+    }
+    return std::nullopt;
+}
 
 // "WxH" with both sides between 16 and 8192 pixels.
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -90,6 +149,7 @@ int RunGame(const CommandLine& options) {
     InstallEngineSystems();
     if (!options.assets.empty()) Resources::SetRoot(options.assets);
     if (options.seed) Random::InitState(*options.seed);
+    OfflineAdLayer::Configure({.script = ParseAdScript(options.ads).value_or(AdScript::Ready)});
     Prefs::Open(Application::persistentDataPath());
     if (!options.headless) AudioOutput::OpenDevice();  // no device: the game runs silent, with one warning
     content::RegisterContent();
@@ -97,8 +157,10 @@ int RunGame(const CommandLine& options) {
     GuidanceTemplates::EnsureManager();
     if (options.level) {
         // The play scene reads the level to play from the store, as it does when the map opens it.
-        Prefs::SetInt("OpenLevel", *options.level);
+        Prefs::SetInt("OpenLevel", *WholeNumber(*options.level));
         SceneManager::LoadScene(GameScene::kName);
+    } else {
+        SceneManager::LoadScene(StartScene::kName);
     }
 
     if (!options.screenshot.empty()) {
@@ -120,15 +182,13 @@ int RunGame(const CommandLine& options) {
         frames = SdlWindow::Run({.frames = options.frames});
     }
     const bool shotMissing = !options.screenshot.empty() && FrameCapture::shotPending();
+    const bool shotFailed = !options.screenshot.empty() && !FrameCapture::shotSaved();
     Engine::Shutdown();
     Prefs::Close();
     SdlWindow::Close();
     Log("Ran " + std::to_string(frames) + " frames");
-    if (shotMissing) {
-        std::fprintf(stderr, "bubbles: the run ended before the screenshot's frame\n");
-        return 1;
-    }
-    return 0;
+    if (shotMissing) std::fprintf(stderr, "bubbles: the run ended before the screenshot's frame\n");
+    return shotFailed ? 1 : 0;  // a shot that could not be written has said why
 }
 
 }  // namespace
@@ -138,7 +198,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Bubbles: a bubble shooter. Aim with the mouse or a finger, release to shoot.", "bubbles"};
     cli.add_flag("--headless", options.headless, "Run without a window (fixed frame time)");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
-        ->check(CLI::NonNegativeNumber);
+        ->check(NotNegative("a number of frames"));
     cli.add_option("--data-dir", options.dataDir,
                    "Folder of the player's data (default: the user's data folder)");
     cli.add_option("--assets", options.assets, "Folder of the game's assets")->check(CLI::ExistingDirectory);
@@ -151,7 +211,11 @@ int main(int argc, char** argv) {
             int width = 0, height = 0;
             return ParseSize(text, width, height) ? std::string() : std::string("expected WxH, e.g. 540x960");
         });
-    cli.add_option("--level", options.level, "Play this level (from 1)")->check(CLI::PositiveNumber);
+    cli.add_option("--level", options.level, "Play this level (1 to the last shipped level)");
+    cli.add_option("--ads", options.ads,
+                   "How the offline ad network behaves: ready, none (nothing loads), fail (loads fail), "
+                   "skip (rewarded videos are skipped), duplicate (a watched video reports twice)")
+        ->check(CLI::IsMember({"ready", "none", "fail", "skip", "duplicate"}));
     cli.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     cli.add_flag("--version", options.version, "Print the version and exit");
     try {
@@ -167,6 +231,7 @@ int main(int argc, char** argv) {
         std::printf("bubbles %s\n", engine::Application::version().c_str());
         return 0;
     }
+    if (const std::optional<int> refused = CheckOptions(options, cli)) return *refused;
 
     engine::logging::SetConsoleLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     engine::QuitSignals::Install();

@@ -97,9 +97,9 @@ constexpr int kSceneSprites = 2000;
 
 // A booted engine with the render system, a main camera (half-height 5) and the crowd of sprites in a
 // grid of 40 columns, each with its own sorting order.
-RenderSystem* BuildScene() {
+RenderSystem* BuildScene(const RenderHost& host = {}) {
     Engine::Boot();
-    auto* system = static_cast<RenderSystem*>(Engine::AddSystem(std::make_unique<RenderSystem>(), 0));
+    auto* system = static_cast<RenderSystem*>(Engine::AddSystem(std::make_unique<RenderSystem>(host), 0));
     FrameCapture::Begin(kWidth, kHeight);
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
@@ -119,8 +119,8 @@ RenderSystem* BuildScene() {
 }
 
 template <class Frame>
-void Measure(benchmark::State& state, Frame frame) {
-    RenderSystem* system = BuildScene();
+void Measure(benchmark::State& state, Frame frame, const RenderHost& host = {}) {
+    RenderSystem* system = BuildScene(host);
     if (!FrameCapture::active()) {
         state.SkipWithError("no software renderer");
         return;
@@ -146,5 +146,15 @@ void BM_Draw2000Sprites(benchmark::State& state) {
     Measure(state, [](RenderSystem& system) { system.OnDraw(); });
 }
 BENCHMARK(BM_Draw2000Sprites)->Unit(benchmark::kMillisecond);
+
+// A still screen in the window (the capture stands in for it): the crowd is laid out and found unchanged
+// every frame, so nothing is drawn after the first frame. The cost of a frame on a still screen.
+void BM_StillWindowFrame2000Sprites(benchmark::State& state) {
+    Measure(
+        state, [](RenderSystem&) { Engine::Frame(1.f / 60.f); },
+        RenderHost{.windowRenderer = &FrameCapture::renderer});
+    state.counters["drawn"] = RenderSystem::windowFramesDrawn();
+}
+BENCHMARK(BM_StillWindowFrame2000Sprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "content/GameSortingLayers.h"
 #include "content/GuidanceTemplates.h"
 #include "content/LevelEditorBaseTemplate.h"
+#include "content/MapSceneBuilder.h"
+#include "content/ServicesTemplate.h"
+#include "content/StartScene.h"
+#include "content/SoundBaseTemplate.h"
 #include "content/Templates.h"
 #include "content/TemplatesAreaEffects.h"
 #include "content/TemplatesPets.h"
@@ -15,11 +19,15 @@ void RegisterContent() {
     GameLayers::Register();
     GameSortingLayers::Register();
     LevelEditorBaseTemplate::Register();
+    SoundBaseTemplate::Register();
     Templates::Register();
     TemplatesPets::Register();
     TemplatesAreaEffects::Register();
     GuidanceTemplates::Register();
     GameScene::Register();
+    MapSceneBuilder::Register();
+    StartScene::Register();
+    ServicesTemplate::Register();
 }
 
 }  // namespace content

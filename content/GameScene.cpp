@@ -7,28 +7,37 @@
 #include "content/GameSceneEnergy.h"
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
+#include "content/SoundBaseTemplate.h"
+#include "content/ServicesTemplate.h"
 #include "content/SpriteBuilder.h"
 #include "content/Templates.h"
 #include "content/TemplatesAreaEffects.h"
+#include "content/ViewCover.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
-#include "field/LevelBackground.h"
 #include "field/LevelEditorBase.h"
 #include "field/Square.h"
 #include "field/creatorBall.h"
+#include "play/Background.h"
+#include "play/CameraSize.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Transform;
+
+// The length of one piece of the wall's rail art.
+constexpr float kRailLength = 14.f;
 
 GameObject* Place(const char* name, Transform* parent, float x, float y) {
     GameObject* object = GameObject::Create(name, parent);
@@ -64,6 +73,13 @@ void EnsureSettings() {
     if (LevelEditorBase::THIS == nullptr) LevelEditorBaseTemplate::Instantiate();
 }
 
+// So does the sound registry, made here too when no earlier scene has made it.
+void EnsureSoundRegistry() {
+    if (SoundBase::Instance) return;
+    if (GameObject* registry = engine::Resources::InstantiateTemplate(SoundBaseTemplate::kPath, glm::vec3(0.f)))
+        registry->SetName("SoundBase");
+}
+
 }  // namespace
 
 void GameScene::Register() {
@@ -72,6 +88,8 @@ void GameScene::Register() {
 
 void GameScene::Build() {
     EnsureSettings();
+    EnsureSoundRegistry();
+    ServicesTemplate::Ensure();
     // The field controller comes first, so that it starts before the field builder: the builder's
     // start may already move the status on from the controller's first one.
     auto* controller = BuildCamera()->AddComponent<mainscript>();
@@ -85,6 +103,9 @@ void GameScene::Build() {
     WireController(*controller, *field);
     BuildScorePopups(*controller);
     GameSceneAim::Build(*controller);
+    BuildAimAids();
+    BuildCharacter();
+    BuildNotices(*controller);
     // --- pets ---
     // Where the rescued pets fly to: the top left corner, above the field.
     Place("Target_Icon", nullptr, -2.9f, 6.1f);
@@ -121,13 +142,20 @@ GameObject* GameScene::BuildCamera() {
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(kCameraSize);
     camera->SetBackgroundColor(engine::Color::FromBytes(120, 190, 245));
+    eye->AddComponent<CameraSize>();
     return eye;
 }
 
 void GameScene::BuildBackground() {
     GameObject* background = Place("Background", nullptr, 0.f, 0.f);
+    // It picks its picture when it is enabled, so it is given the pictures first.
+    background->SetActive(false);
     SpriteBuilder::AddSprite(*background, "Background/play_01", GameSortingLayers::kBackground, -100);
-    background->AddComponent<LevelBackground>()->imageName = "play_01";
+    background->AddComponent<ViewCover>();
+    auto* pictures = background->AddComponent<Background>();
+    for (int i = 1; i <= Background::kPictureCount; ++i)
+        pictures->pictures.push_back("Background/play_0" + std::to_string(i));
+    background->SetActive(true);
 }
 
 void GameScene::BuildParents() {
@@ -156,8 +184,9 @@ void GameScene::BuildBorders(Transform* field) {
     SpriteBuilder::AddSprite(*top, "Field/top_border", GameSortingLayers::kField, 10);
     for (const auto& [name, side] : {std::pair{"LeftLine", -1.f}, std::pair{"RightLine", 1.f}}) {
         GameObject* wall = Border(name, nullptr, GameLayers::kBorder, side * kWallX, 0.f, 0.2f, 15.f);
-        SpriteBuilder::SpriteChild(*wall, "Rail", "Field/wall", GameSortingLayers::kField, 0, side * 0.32f,
-                                   0.f);
+        // The rail runs on above and below the field, for tall windows.
+        for (const float y : {0.f, kRailLength, -kRailLength})
+            SpriteBuilder::SpriteChild(*wall, "Rail", "Field/wall", GameSortingLayers::kField, 0, side * 0.32f, y);
     }
     Border("GameOverBorder", nullptr, GameLayers::kLineBorder, 0.f, kGameOverBorder, 2.f * kWallX, 0.1f);
     Border("borderForRoundedLevels", nullptr, GameLayers::kLineBorder, 0.f, kTopLimit - 0.6f, 2.f * kWallX,

@@ -61,6 +61,14 @@ private:
     static void BuildPlayControls();
     // The scene's windows and their manager, over everything else on "Canvas".
     static void BuildWindows();
+    // --- in-play presentation ---
+    // The launcher character "Character" with its six animations.
+    static void BuildCharacter();
+    // The aiming aids: the destroy-area markers and the idle hint's finger.
+    static void BuildAimAids();
+    // The notices and buttons over the field: the swap button, the target icon, the praise notice, the
+    // first-play notice and the chosen boosts' icons.
+    static void BuildNotices(mainscript& controller);
     // The field controller on the camera: the scene objects and limits it is given in the scene.
     static void WireController(mainscript& controller, engine::GameObject& field);
 };

@@ -18,7 +18,8 @@ using engine::GameObject;
 
 // How fast a dot runs on to the next dot's place, in units per second.
 constexpr float kDotSpeed = 1.5f;
-// The ghost bubble is drawn faint, over the field's bubbles.
+// The ghost bubble is drawn faint, over the field's bubbles: a solid ring with a cross, unlike the
+// dashed rings of a level's empty cells.
 constexpr float kGhostAlpha = 0.8f;
 
 // One dot: a small disc tinted like the launcher bubble, with a glow shown on a boosted line.
@@ -37,7 +38,7 @@ GameObject* BuildGhost() {
     GameObject* ghost = GameObject::Create("TargetPositionBall");
     ghost->transform()->SetPosition({GameScene::kCatapultX, GameScene::kCatapultY, 0.f});
     engine::SpriteRenderer* renderer =
-        SpriteBuilder::AddSprite(*ghost, "Balls/empty", GameSortingLayers::kBalls, 40);
+        SpriteBuilder::AddSprite(*ghost, "Field/landing", GameSortingLayers::kBalls, 40);
     renderer->SetColor({1.f, 1.f, 1.f, kGhostAlpha});
     ghost->SetActive(false);
     return ghost;

@@ -1,6 +1,7 @@
-// The play scene's interface: the canvas with the bar across the top, the play line under it and the
-// two notices, and the canvas that parents the score popups.
+// The play scene's interface: the canvas with the bar of counters across the top, the play line under
+// it and the two notices, and the canvas that parents the score popups.
 #include "content/GameScene.h"
+#include "content/GameSceneHud.h"
 #include "content/GameSortingLayers.h"
 #include "content/SpriteBuilder.h"
 #include "content/WidgetBuilder.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "play/CameraSize.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ RectTransform* RootCanvas(const char* name, int order) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetSortingLayerName(GameSortingLayers::kUi);
     canvas->SetSortingOrder(order);
+    const glm::vec2 shapes = CameraSize::InterfaceAspects();
+    canvas->SetAspectRange(shapes.x, shapes.y);
     return area;
 }
 
@@ -53,12 +57,13 @@ void AddSparkles(RectTransform* notice) {
 
 void GameScene::BuildCanvas() {
     RectTransform* canvas = RootCanvas("Canvas", 0);
-    WidgetBuilder::AddImage(WidgetBuilder::Band(canvas, "TopBar", 1.f, -kHudHeight / 2.f, kHudHeight),
-                            "Field/hud_bar");
-    // The bar's two panels: the score, and the target count of a pet level; the target banner shows
-    // the one the level's kind needs.
-    WidgetBuilder::Band(canvas, "ScoreBg", 1.f, -kHudHeight / 2.f, kHudHeight);
-    WidgetBuilder::Band(canvas, "Target", 1.f, -kHudHeight / 2.f, kHudHeight);
+    RectTransform* bar = WidgetBuilder::Band(canvas, "TopBar", 1.f, -kHudHeight / 2.f, kHudHeight);
+    WidgetBuilder::AddImage(bar, "Field/hud_bar");
+    // Over the bar, its two panels: the score with its bar, and a pet level's target; the target
+    // banner shows the one the level's kind needs.
+    RectTransform* score = WidgetBuilder::Band(canvas, "ScoreBg", 1.f, -kHudHeight / 2.f, kHudHeight);
+    RectTransform* target = WidgetBuilder::Band(canvas, "Target", 1.f, -kHudHeight / 2.f, kHudHeight);
+    GameSceneHud::Build(bar, score, target);
     // The play line of the field move lies 7 units below this line at the bar's lower edge.
     WidgetBuilder::Band(canvas, "TopLine", 1.f, -kHudHeight + 2.f, 4.f);
     Notice(canvas, "OutOfMoves", "Field/notice_moves", "Out of moves!");

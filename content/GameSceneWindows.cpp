@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/AnimationManager.h"
-#include "meta/InitScript.h"
 #include "meta/Lamp.h"
 
 using engine::GameObject;
@@ -21,9 +20,10 @@ using engine::RectTransform;
 namespace {
 
 constexpr float kBoostSize = 84.f;
-constexpr glm::vec2 kLampSize{90.f, 112.f};
+constexpr glm::vec2 kLampSize{80.f, 100.f};
 
-// The in-play boosts up the left edge, the earliest to unlock lowest.
+// The in-play boosts up the left wall, above the swap button and the target icon, the earliest to
+// unlock lowest.
 void BuildBoostColumn(RectTransform* column) {
     constexpr std::pair<const char*, BoostType> kBoosts[] = {{"BoostFire", BoostType::Fire},
                                                             {"BoostColor", BoostType::ColorBallBoost},
@@ -38,7 +38,7 @@ void BuildBoostColumn(RectTransform* column) {
 
 // A red lamp (the bubble's heart shows which colour fills it) that gives the fire power-up.
 void BuildLamp(engine::Transform* canvas) {
-    RectTransform* area = WidgetBuilder::Widget(canvas, "Lamp", {1.f, 0.f}, {-70.f, 300.f}, kLampSize);
+    RectTransform* area = WidgetBuilder::Widget(canvas, "Lamp", {1.f, 0.f}, {-56.f, 430.f}, kLampSize);
     GameObject* object = area->gameObject();
     object->SetActive(false);
     RectTransform* glow = WindowKit::Icon(area, "Light", "Windows/lamp_light", {0.f, 8.f}, {140.f, 140.f});
@@ -68,20 +68,19 @@ void GameScene::BuildPlayControls() {
         engine::LogError("The play controls need the \"Canvas\"");
         return;
     }
-    // Pausing goes through the pause window's own operation, which refuses while a shot is under way.
-    RectTransform* pauseArea = WidgetBuilder::Widget(canvas->transform(), "PauseButton", {1.f, 1.f}, {-56.f, -60.f},
-                                                     {84.f, 84.f});
+    // Under the top bar's right end. Pausing goes through the pause window's own operation, which
+    // refuses while a shot is under way.
+    RectTransform* pauseArea = WidgetBuilder::Widget(canvas->transform(), "PauseButton", {1.f, 1.f}, {-50.f, -168.f},
+                                                     {76.f, 76.f});
     auto* pause = pauseArea->gameObject()->AddComponent<AnimationManager>();
     pause->PlayOnEnable = false;
     WindowKit::Button(pauseArea, "Button", "Windows/pause", "", {0.f, 0.f}, Windows::Call(pause, &AnimationManager::Pause),
-                      {84.f, 84.f});
-    BuildBoostColumn(WidgetBuilder::Widget(canvas->transform(), "Boosts", {0.f, 0.f}, {56.f, 270.f}, {90.f, 360.f}));
+                      {76.f, 76.f});
+    BuildBoostColumn(WidgetBuilder::Widget(canvas->transform(), "Boosts", {0.f, 0.f}, {50.f, 445.f}, {90.f, 360.f}));
     BuildLamp(canvas->transform());
 }
 
 void GameScene::BuildWindows() {
-    // The scene's progress store, which the windows pay and charge through.
-    GameObject::Create("InitScript")->AddComponent<InitScript>();
     if (GameObject* canvas = GameObject::Find("Canvas")) Windows::BuildPlayWindows(canvas->transform());
     GuidanceTemplates::BuildSceneParts();
 }

@@ -293,6 +293,8 @@ private:
     void ShowBoostPicture(size_t index);
 
     // --- destruction and power-ups ---
+    // The shot is over: its aim slot is freed and the launcher may shoot again.
+    void FinishShot();
     void ExecutPowerupsAround();
     void CheckNearBreakable();
     Square* WaterLineCell() const;

@@ -26,6 +26,7 @@
 #include "field/Square.h"
 #include "field/creatorBall.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 #include "play/WaitForDestroyComponent.h"
 #include "play/mainscript.h"
 
@@ -85,8 +86,9 @@ void Ball::FeedEnergyMeter() {
 
 void Ball::destroy(bool destroyAnyway, std::vector<PowerUpKind> disablePower,
                    std::function<void()> callback) {
-    if (destroyStarted) return;
+    // A destruction asked for again still feeds the meter, and does nothing more.
     FeedEnergyMeter();
+    if (destroyStarted) return;
     mainscript* controller = mainscript::Instance();
     if (controller) controller->BallDestroyed(this, destroyAnyway);
     if (IsUnbreakable(itemKind()) && !destroyAnyway) {
@@ -98,7 +100,7 @@ void Ball::destroy(bool destroyAnyway, std::vector<PowerUpKind> disablePower,
     if (destroyAnyway) {
         if (controller) controller->RemoveDestroyedBall(this);
     } else {
-        // Sound: the registry's `emptyBall` clip plays here for an Empty bubble.
+        if (itemKind() && itemKind()->itemType == BallItemType::Empty) SoundBase::Play(&SoundBase::emptyBall);
         if (HasNextStage(itemKind())) {
             LeavePendingTable();
             Destroyed(false);
@@ -243,7 +245,7 @@ engine::Routine Ball::FlyToTarget() {
             engine::LogWarning(ToString() +
                                ": no flying pet template; the pet is counted without its flight");
         SetRendererShown(gameObject(), false);
-        // Sound: the registry's `dragon` clip plays here.
+        SoundBase::Play(&SoundBase::dragon);
         if (mainscript* controller = mainscript::Instance()) controller->FlyToTarget(pet);
     }
     co_await engine::NextFrame();

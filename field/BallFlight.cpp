@@ -28,8 +28,10 @@
 #include "field/Square.h"
 #include "field/common/EventCenter.h"
 #include "field/creatorBall.h"
+#include "meta/InitScript.h"
 #include "play/DrawLine.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -161,7 +163,7 @@ void Ball::StartBall(glm::vec3 pointer, Ball* aimedBall, bool reflected, bool lo
     if (EnegyBall* meter = EnegyBall::instance.Get(); meter && powerUp_ == PowerUpKind::EnegyBomb)
         meter->Shoot();
     launched = true;
-    // Sound: the registry's `swish` entry 0 plays here once the sound registry exists.
+    SoundBase::Play(&SoundBase::swish, 0);
     const glm::vec3 offset = aim - transform()->position();
     mTouchOffsetX = offset.x;
     mTouchOffsetY = offset.y;
@@ -174,7 +176,7 @@ void Ball::StartBall(glm::vec3 pointer, Ball* aimedBall, bool reflected, bool lo
     setTarget = true;
     startTime = engine::Time::time();
     dropTarget = transform()->position();
-    // The progress store's BoostActivated is cleared here once the progress store exists.
+    if (InitScript* store = InitScript::Instance.Get()) store->BoostActivated = false;
     if (controller) controller->newBall = gameObject();
     if (!rb) rb = GetComponent<engine::Rigidbody2D>();
     startPos = transform()->position();
@@ -312,7 +314,7 @@ void Ball::TouchAsShot(engine::GameObject& other) {
     if (touched && touched->enabled()) return;
     mainscript* controller = mainscript::Instance();
     if (other.CompareTag("black_hole") && Status() == GameState::Playing) {
-        // Sound: the registry's `black_hole` clip plays here once the sound registry exists.
+        SoundBase::Play(&SoundBase::black_hole);
         DestroySingle(*gameObject(), kSwallow);
         return;
     }

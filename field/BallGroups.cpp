@@ -204,7 +204,10 @@ bool Ball::checkNearestBall(BallList& visited) {
     mainscript* controller = mainscript::Instance();
     if (!controller) return false;
     engine::GameObject* top = controller->TopBorder.Get();
-    const bool atTop = top && top->transform()->position().y - transform()->position().y <= kHangingBelowTop;
+    // The bubble's resting place: a shove may have lifted it for a moment.
+    const Square* rest = square();
+    const float y = rest ? rest->transform()->position().y : transform()->position().y;
+    const bool atTop = top && top->transform()->position().y - y <= kHangingBelowTop;
     if (atTop || Contains(controller->controlArray, this)) {
         for (const auto& ref : visited)
             AppendMissing(controller->controlArray, ref.Get());

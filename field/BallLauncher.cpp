@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "field/Ball.h"
 #include "field/LevelData.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 engine::Routine Ball::AllowLaunchBall() {
@@ -21,7 +22,7 @@ void Ball::RecycleBall() {
 }
 
 void Ball::PushBallAFterWin() {
-    // Sound: the registry's `bubble_cannon` clip plays here once the sound registry exists.
+    SoundBase::Play(&SoundBase::bubble_cannon);
     if (auto* collider = GetComponent<engine::CircleCollider2D>()) collider->SetEnabled(false);
     setTarget = true;
     startTime = engine::Time::time();

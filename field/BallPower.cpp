@@ -18,6 +18,7 @@
 #include "field/LevelData.h"
 #include "field/Square.h"
 #include "field/creatorBall.h"
+#include "play/SoundBase.h"
 #include "play/WaitForDestroyComponent.h"
 #include "play/mainscript.h"
 
@@ -58,7 +59,7 @@ void Ball::AfterStopBall() {
     mainscript* controller = mainscript::Instance();
     const Ball* aimed = controller ? controller->targetBall.Get() : nullptr;
     if (IsType(aimed, BallItemType::BlackHole)) {
-        // Sound: the registry's `black_hole` clip plays here.
+        SoundBase::Play(&SoundBase::black_hole);
         controller->NewRound();
         engine::Object::Destroy(gameObject());
     } else {
@@ -73,9 +74,16 @@ void Ball::AfterStopBall() {
         }
         ExecutPowerupsAround();
         if (IsType(this, BallItemType::Simple)) CheckNearBreakable();
-        // Sound: the registry plays `stone` when the aimed bubble is a stone, else `ballStop` when
-        // nothing was destroyed (`anyDestroy` clear).
+        if (aimed && aimed->itemKind() && aimed->itemKind()->color == BallColor::Unbreakable)
+            SoundBase::Play(&SoundBase::stone);
+        else if (!anyDestroy)
+            SoundBase::Play(&SoundBase::ballStop);
     }
+    FinishShot();
+}
+
+void Ball::FinishShot() {
+    mainscript* controller = mainscript::Instance();
     if (controller && num >= 0 && static_cast<size_t>(num) < controller->BallOnLine.size())
         controller->BallOnLine[static_cast<size_t>(num)] = nullptr;
     newBall = false;
@@ -142,13 +150,13 @@ void Ball::RunPowerUp(PowerUpKind power, std::function<void()> callback) {
     mainscript* controller = mainscript::Instance();
     switch (power) {
         case PowerUpKind::FIRE:
-            // Sound: the registry's `fireBoost` clip plays here.
+            SoundBase::Play(&SoundBase::fireBoost);
             DestroyPrefabs();
             if (controller) controller->ShowBombEffect(transform()->position());
             RunAreaPowerUp(std::move(callback));
             return;
         case PowerUpKind::EnegyBomb:
-            // Sound: the registry's `fireBoost` clip plays here.
+            SoundBase::Play(&SoundBase::fireBoost);
             DestroyPrefabs();
             for (int i = transform()->childCount() - 1; i >= 0; --i)
                 engine::Object::Destroy(transform()->GetChild(i)->gameObject());
@@ -241,7 +249,7 @@ void Ball::RunMovesPowerUp(std::function<void()> callback) {
     Run(callback);
     engine::Object::Destroy(gameObject());
     LevelData::LimitAmount(LevelData::LimitAmount() + kExtraMoves);
-    // Sound: the registry's `extraMove` clip plays here.
+    SoundBase::Play(&SoundBase::extraMove);
     if (const ItemKind* kind = itemKind())
         engine::Resources::InstantiateTemplate(kind->onDestroyEffect, transform()->position(),
                                                transform()->rotation());

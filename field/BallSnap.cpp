@@ -115,7 +115,8 @@ Square* Ball::FindNearestSquare(const std::vector<engine::Collider2D*>& collider
             RemoveShot(*this);
             continue;
         }
-        if (cell->Busy()) continue;
+        // The launcher slots lie on the cells' layer too, but a shot never settles in them.
+        if (cell->Busy() || cell->IsLauncherSlot()) continue;
         const float apart = DistanceTo(*cell, *this);
         if (apart < best) {
             best = apart;
@@ -164,12 +165,17 @@ engine::Routine Ball::pullToMesh([[maybe_unused]] engine::GameObject* otherBall,
             if (findMesh) {
                 if (radius >= kMostSearchRadius) {
                     findMesh = false;
+                    FinishShot();
                     RemoveShot(*this);
                     if (mainscript* owner = mainscript::Instance()) owner->NewRound();
                     if (creatorBall* builder = creatorBall::Instance()) builder->OffGridColliders();
                     if (callback) callback();
                     co_return;
                 }
+                // Nothing free where the shot stopped: every cell of the grid takes part in the wider
+                // search (the colliders go off again once the shot has settled).
+                if (radius == kFirstSearchRadius)
+                    if (creatorBall* builder = creatorBall::Instance()) builder->EnableGridColliders();
                 radius = std::min(radius + kSearchGrowth, kMostSearchRadius);
             }
             co_await engine::NextFixedStep();

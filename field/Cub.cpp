@@ -11,13 +11,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "play/SoundBase.h"
 
 int Cub::SortingOrderAt(const glm::vec3& spot) {
     return static_cast<int>(std::abs(10.f * spot.y) + 2.f + 10.f * spot.x);
 }
 
 void Cub::Start() {
-    // Sound: the registry plays the `pops` clip, then one clip of its `baby` list drawn at random.
+    SoundBase::Play(&SoundBase::pops);
+    SoundBase::PlayRandom(&SoundBase::baby);
     randomPos = {glm::vec3(0.9f, -3.5f, 0.f), glm::vec3(3.08f, -2.7f, 0.f)};
     StartRoutine(Fall());
 }

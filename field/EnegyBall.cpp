@@ -17,6 +17,8 @@
 #include "field/Square.h"
 #include "field/bouncer.h"
 #include "field/common/EventCenter.h"
+#include "meta/InitScript.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -110,16 +112,17 @@ void EnegyBall::FlyRecycleEffect(engine::GameObject& from) {
 }
 
 void EnegyBall::OnClickBall() {
-    // The progress store's pre-level boost (BoostActivated) refuses the click here once that store exists.
+    const InitScript* store = InitScript::Instance.Get();
     const mainscript* controller = mainscript::Instance();
-    if ((controller && controller->isTweening) || ballCreated || Full()) return;
+    if ((store && store->BoostActivated) || (controller && controller->isTweening) || ballCreated || Full())
+        return;
     engine::GameObject* cell = LauncherCell();
     Ball* ball = cell ? cell->GetComponent<Square>()->Busy() : nullptr;
     if (!ball) return;
     // The shoot hint is stopped here once it exists.
     ball->RecycleBall();
     OnDestroyBalls(ball->gameObject(), true);
-    // Sound: the registry's `recycle` clip plays here once the sound registry exists.
+    SoundBase::Play(&SoundBase::recycle);
 }
 
 void EnegyBall::CheckEnegyProgress() {

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Text.h"
+#include "meta/InitScript.h"
 
 void Level::Start() {
     ShowOpen();
@@ -31,5 +32,5 @@ void Level::ShowStars() {
 }
 
 void Level::StartLevel() {
-    // The progress store's level click (InitScript.OnLevelClicked) takes `number` here once it exists.
+    if (InitScript* store = InitScript::Instance.Get()) store->OnLevelClicked(this, {number});
 }

@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::Text> label;
     engine::Ref<engine::GameObject> lockimage;
 
-    // The button's press: hands the level to the progress store once it exists.
+    // The button's press: hands the level to the progress store's level click.
     void StartLevel();
 
 protected:

@@ -21,8 +21,8 @@
 // A level text is a list of lines: keyed lines (MODE, SIZE, LIMIT, RANDOMCOLOR, COMPLETE,
 // COLOR LIMIT, STARS, POWERUPS) and rows of cell codes, positions in the settings record's kind
 // table. A full read clears the map and the colour table; every other field keeps the previous
-// level's value unless the text sets it. A malformed line stops the read with an error in the log;
-// what was read before it stays.
+// level's value unless the text sets it. A malformed line (a SIZE beyond 11 columns or 70 rows among
+// them) stops the read with an error in the log; what was read before it stays.
 class LevelData {
 public:
     static constexpr int kColumns = 11;
@@ -48,19 +48,24 @@ public:
 
     // Reads the stored level into the record and hands (maxRows, maxCols) to the callback; the
     // level number also becomes the field controller's current level (0 or missing reads as 1).
-    // When the read fails the callback is not called.
-    static void LoadLevel(const std::function<void(int rows, int cols)>& callback);
+    // False, with one error line naming the file and without calling the callback, when the level
+    // cannot be read or has no bubble to play.
+    static bool LoadLevel(const std::function<void(int rows, int cols)>& callback);
     // Full read of level `level` ("Levels/<level>"); false when the level cannot be read.
     static bool LoadDataFromLocal(int level);
     // Target-only read of level `level`; false when the level cannot be read.
     static bool LoadLevel(int level);
     // The target kind of level `level`.
     static LevelTargetType GetTargetOnLevel(int level);
+    // Whether the map names a kind of the kind table in a cell that the field has (an odd row's
+    // eleventh code is no cell).
+    static bool MapHasBubbles();
 
-    // The full read of a level text; false when the text is malformed.
-    static bool ProcessGameDataFromString(std::string_view text);
+    // The full read of a level text; false when the text is malformed. `source` names the text in the
+    // error line ("Level file \"Levels/6\" line 4 ...").
+    static bool ProcessGameDataFromString(std::string_view text, std::string_view source = "Level text");
     // The target-only read: clears the colour table and reads only MODE lines.
-    static bool ProcesDataFromString(std::string_view text);
+    static bool ProcesDataFromString(std::string_view text, std::string_view source = "Level text");
 
     // Moves left; a negative value is stored as 0.
     static float LimitAmount() { return limitAmount; }

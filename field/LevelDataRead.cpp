@@ -17,6 +17,9 @@ constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr int32_t kSubstituteKind = 7;
 constexpr size_t kMostDrawnColours = 5;
 constexpr size_t kQuotedLineLength = 40;
+// The field has at most this many columns and rows.
+constexpr int32_t kMostColumns = LevelData::kColumns;
+constexpr int32_t kMostRows = LevelData::kRows;
 
 std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(kWhiteSpace);
@@ -77,7 +80,8 @@ std::string Quoted(std::string_view line) {
 // at the first one.
 class LevelTextReader {
 public:
-    explicit LevelTextReader(bool fullRead) : fullRead_(fullRead), kinds_(KindTable::Current()) {}
+    LevelTextReader(bool fullRead, std::string_view source)
+        : fullRead_(fullRead), source_(source), kinds_(KindTable::Current()) {}
 
     bool Read(std::string_view text) {
         while (!text.empty()) {
@@ -124,10 +128,12 @@ private:
     }
 
     bool Fail(const std::string& problem) {
-        engine::LogError("Level text line " + std::to_string(lineNumber_) + " " + Quoted(line_) + ": " +
-                         problem + "; the level is not read further");
+        engine::LogError(Where() + " " + Quoted(line_) + ": " + problem + "; the level is not read further");
         return false;
     }
+
+    // "Level file "Levels/6" line 4": the text's source and the line being read.
+    std::string Where() const { return std::string(source_) + " line " + std::to_string(lineNumber_); }
 
     bool Number(std::string_view entry, int32_t& out) {
         const auto number = ParseNumber(entry);
@@ -148,17 +154,30 @@ private:
         if (!Number(value, kind)) return false;
         if (!EnumMemberName<LevelTargetType>(kind)) {
             engine::LogWarning(
-                "Level text line " + std::to_string(lineNumber_) + ": MODE " + std::to_string(kind) +
+                Where() + ": MODE " + std::to_string(kind) +
                 " is not a target kind (0 Top, 1 Round, 2 RescuePets); the level has no counted target");
         }
         LevelData::SetTarget(static_cast<LevelTargetType>(kind));
         return true;
     }
 
+    // A size the field cannot hold is refused before it reaches the record.
     bool Size(std::string_view value) {
         std::vector<std::string_view> entries;
-        return List(value, 2, "SIZE columns/rows", entries) && Number(entries[0], LevelData::maxCols) &&
-               Number(entries[1], LevelData::maxRows);
+        int32_t columns = 0;
+        int32_t rows = 0;
+        if (!List(value, 2, "SIZE columns/rows", entries) || !Number(entries[0], columns) ||
+            !Number(entries[1], rows)) {
+            return false;
+        }
+        if (columns < 1 || columns > kMostColumns || rows < 1 || rows > kMostRows) {
+            return Fail("SIZE " + std::to_string(columns) + "/" + std::to_string(rows) + " is not 1 to " +
+                        std::to_string(kMostColumns) + " columns and 1 to " + std::to_string(kMostRows) +
+                        " rows");
+        }
+        LevelData::maxCols = columns;
+        LevelData::maxRows = rows;
+        return true;
     }
 
     bool Limit(std::string_view value) {
@@ -288,6 +307,7 @@ private:
     }
 
     const bool fullRead_;
+    const std::string_view source_;
     const std::vector<ItemKind>& kinds_;
     int lineNumber_ = 0;
     std::string_view line_;
@@ -297,13 +317,13 @@ private:
 
 }  // namespace
 
-bool LevelData::ProcessGameDataFromString(std::string_view text) {
+bool LevelData::ProcessGameDataFromString(std::string_view text, std::string_view source) {
     map.fill(0);
     colorsDict.clear();
-    return LevelTextReader(true).Read(text);
+    return LevelTextReader(true, source).Read(text);
 }
 
-bool LevelData::ProcesDataFromString(std::string_view text) {
+bool LevelData::ProcesDataFromString(std::string_view text, std::string_view source) {
     colorsDict.clear();
-    return LevelTextReader(false).Read(text);
+    return LevelTextReader(false, source).Read(text);
 }

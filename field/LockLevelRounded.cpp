@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -44,5 +45,5 @@ void LockLevelRounded::Rotate(const glm::vec3& /*dir*/, const glm::vec3& ballPos
     if (centre.x < ballPos.x) angle = -angle;
     newRot = transform()->rotation() * glm::angleAxis(glm::radians(angle), glm::vec3(0.0f, 0.0f, -1.0f));
     addForce = true;
-    // The sound registry's wheel creak (kreakWheel) plays once here.
+    SoundBase::Play(&SoundBase::kreakWheel);
 }

@@ -34,6 +34,8 @@ public:
     void setColorTag(Ball* ball);
 
     // --- launcher slots ---
+    // Whether this is one of the three launcher slots rather than a grid cell.
+    bool IsLauncherSlot() const;
     // The swap offered on a slot: when both cells hold a bubble, this cell's bubble moves to `box`,
     // whose cell takes it, and this cell takes `box`'s bubble where it is.
     void BounceFrom(engine::GameObject* box);

@@ -157,6 +157,10 @@ void Square::Update() {
     }
 }
 
+bool Square::IsLauncherSlot() const {
+    return SlotNamed(thisName) != LauncherSlot::None;
+}
+
 void Square::BounceFrom(engine::GameObject* box) {
     Square* other = box ? box->GetComponent<Square>() : nullptr;
     Ball* own = Busy();

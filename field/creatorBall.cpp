@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
@@ -27,6 +28,7 @@ constexpr int kRoundRowShift = 6;
 constexpr float kRoundLift = 3.0f;
 constexpr float kBindRadius = 0.15f;
 constexpr int kExtraMovesBoost = 3;
+constexpr const char* kMapScene = "map";
 
 // The cell collider, when the cell has one.
 engine::CircleCollider2D* ColliderOf(Square* cell) {
@@ -46,10 +48,14 @@ void creatorBall::Start() {
     if (engine::Template* cell = engine::Resources::LoadTemplate(thePrefab))
         cell->SetLocalScale({kCellWidth, kCellHeight, 1.0f});
     Meshes = engine::GameObject::Find("-Ball");
-    LevelData::LoadLevel([this](int levelRows, int levelCols) {
+    const bool read = LevelData::LoadLevel([this](int levelRows, int levelCols) {
         maxRows = levelRows;
         maxCols = levelCols;
     });
+    if (!read) {
+        LeaveUnplayableLevel();
+        return;
+    }
     if (PreLevelBoosts::ExtraMovesBoost) LevelData::LimitAmount(LevelData::LimitAmount() + kExtraMovesBoost);
     if (IsRound())
         PrepareRoundField();
@@ -60,6 +66,13 @@ void creatorBall::Start() {
     if (mainscript* controller = mainscript::Instance()) controller->connectNearBallsGlobal(true);
     StartRoutine(BindBallsToCells());
     if (engine::GameObject* line = engine::GameObject::Find("Canvas/TopLine")) topLine = line->transform();
+}
+
+// A level that cannot be played builds no field and does not start: nothing waits for a field move
+// that will never come, and the player goes back to the map when the game has one.
+void creatorBall::LeaveUnplayableLevel() {
+    if (GameEvent* status = GameEvent::Instance.Get()) status->GameStatus(GameState::Loading);
+    if (engine::SceneManager::HasScene(kMapScene)) engine::SceneManager::LoadScene(kMapScene);
 }
 
 void creatorBall::PrepareRoundField() {
@@ -131,10 +144,17 @@ void creatorBall::AddMesh() {
 
 Square* creatorBall::GetSquare(int row, int col) const {
     if (squares.empty()) return nullptr;
-    row = std::max(0, std::min(row, maxRows - 1));
-    col = std::max(0, std::min(col, maxCols - 1));
+    row = std::clamp(row, 0, std::min(std::max(maxRows, 1) - 1, lastRow));
+    col = std::clamp(col, 0, std::max(maxCols, 1) - 1);
     const int index = std::min(SquareIndex(row, col), static_cast<int>(squares.size()) - 1);
     return squares[static_cast<size_t>(index)].Get();
+}
+
+Square* creatorBall::BuiltSquare(int row, int col) const {
+    const int rowLength = row % 2 == 1 ? columns - 1 : columns;
+    if (row < 0 || row > lastRow || col < 0 || col >= rowLength) return nullptr;
+    const size_t index = static_cast<size_t>(SquareIndex(row, col));
+    return index < squares.size() ? squares[index].Get() : nullptr;
 }
 
 void creatorBall::LoadMap(const std::array<int32_t, LevelData::kMapSize>& levelMap) {
@@ -183,9 +203,8 @@ std::vector<Square*> creatorBall::Ring(Square* square) const {
         const int first = ownRow || !shifted ? square->col - 1 : square->col;
         const int last = ownRow || shifted ? square->col + 1 : square->col;
         for (int col = first; col <= last; ++col) {
-            const bool outside = col < 0 || col >= maxCols || row < 0 || row >= maxRows;
-            if (outside || (row % 2 == 1 && col == columns - 1)) continue;
-            if (Square* cell = GetSquare(row, col)) ring.push_back(cell);
+            if (col >= maxCols) continue;
+            if (Square* cell = BuiltSquare(row, col)) ring.push_back(cell);
         }
     }
     return ring;

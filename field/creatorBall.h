@@ -58,6 +58,8 @@ public:
     BallColor GetRandomColor(BallColor fallback = BallColor::random) const;
     // The first Simple kind of the colour, or none.
     static const ItemKind* GetItemKindByColor(BallColor color);
+    // The cell and its ring of neighbours, grown `radius` − 1 times. The rows built below the level's
+    // size take part, so that a shot stopped under the lowest row finds the cell under it.
     std::vector<Square*> GetSquaresAround(Square* square, int radius = 1) const;
     void InitRanges(Square* square, int radius);
     std::vector<Square*> GetSquares(glm::vec3 section, glm::vec3 origin, bool withEmpty) const;
@@ -119,9 +121,12 @@ protected:
     void Update() override;
 
 private:
+    void LeaveUnplayableLevel();
     void PrepareRoundField();
     engine::Routine BindBallsToCells();
     Square* CreateSquare(int row, int col, bool worldSpace);
+    // The cell built at (row, col), below the level's size too; none outside the cells built.
+    Square* BuiltSquare(int row, int col) const;
     // Where the cell of (row, col) lies, from the builder's own position.
     glm::vec3 CellPosition(int row, int col) const;
     std::vector<Square*> Ring(Square* square) const;

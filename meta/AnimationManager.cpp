@@ -1,8 +1,11 @@
 #include "meta/AnimationManager.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +16,7 @@
 #include "field/EnegyBall.h"
 #include "field/LevelData.h"
 #include "field/LevelEditorBase.h"
+#include "field/PreLevelBoosts.h"
 #include "meta/GuideManagers.h"
 #include "meta/InitScript.h"
 #include "meta/MenuComplete.h"
@@ -20,6 +24,9 @@
 #include "meta/SceneLoader.h"
 #include "meta/UiObjects.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
+#include "services/AdMobManager.h"
+#include "services/GameAnalytics.h"
 
 namespace {
 
@@ -62,8 +69,7 @@ std::string AnimationManager::GetLevelKey(int number) {
 // --- opening and closing ---
 
 void AnimationManager::OnEnable() {
-    // Sound: the registry's swish clip plays here.
-    if (PlayOnEnable) engine::Log("Window opens: " + gameObject()->name());
+    if (PlayOnEnable) SoundBase::Play(&SoundBase::swish, 0);
 }
 
 void AnimationManager::OnFinished() {
@@ -72,7 +78,7 @@ void AnimationManager::OnFinished() {
 }
 
 void AnimationManager::PlaySoundButton() {
-    // Sound: the registry's click clip plays here.
+    SoundBase::Play(&SoundBase::click);
 }
 
 void AnimationManager::Close() {
@@ -97,7 +103,7 @@ void AnimationManager::CloseMenu() {
     }
     if (name == "MenuPlay" && InPlayScene()) GoToMap();
     if (InPlayScene() && Status() == GameState::Pause) SetStatus(GameState::WaitAfterClose);
-    // Sound: the registry's click clip plays here.
+    SoundBase::Play(&SoundBase::click);
     window->SetActive(false);
 }
 
@@ -107,7 +113,7 @@ void AnimationManager::GoToMap() {
         if (manager->Loading && manager->Loading->activeInHierarchy()) return;
         UiObjects::SetShown(manager->Loading.Get(), true);
     }
-    // Sound: the registry's click clip plays here.
+    SoundBase::Play(&SoundBase::click);
     engine::Log("Load map scene");
     SceneLoader::LoadAsync(SceneLoader::kMap);
 }
@@ -134,9 +140,11 @@ void AnimationManager::ShowLoading(engine::GameObject* loading) {
 }
 
 void AnimationManager::LoseLifeAndGoMap() {
-    // Ads: AdMobManager::OnLevelFinished()
+    if (AdMobManager* ads = AdMobManager::instance.Get()) ads->OnLevelFinished();
     GoToMap();
-    // Analytics: ExitLevel(Prefs::GetInt("OpenLevel", 0)) and LevelFaild(Prefs::GetInt("OpenLevel", 0))
+    const std::string level = GameAnalytics::LevelText(engine::Prefs::GetInt("OpenLevel", 0));
+    GameAnalytics::Event("ExitLevel", level);
+    GameAnalytics::Event("LevelFaild", level);
 }
 
 // --- play buttons ---
@@ -160,9 +168,9 @@ void AnimationManager::ContinueForGems() {
     LevelData::LimitAmount(LevelData::LimitAmount() + static_cast<float>(settings.ExtraFailedMoves));
     SetStatus(GameState::WaitAfterClose);
     gameObject()->SetActive(false);
-    // Sound: the registry's buyLife clip plays here.
+    SoundBase::Play(&SoundBase::buyLife);
     if (EnegyBall* meter = EnegyBall::instance.Get()) meter->CheckEnegyProgress();
-    // Analytics: ItemBought("item.use.re5", 1, 50.0)
+    GameAnalytics::ItemBought("item.use.re5", 1, 50.0);
 }
 
 void AnimationManager::StartLevel() {
@@ -176,13 +184,19 @@ void AnimationManager::StartLevel() {
         UiObjects::SetShown(manager->Loading.Get(), true);
     }
     SceneLoader::LoadAsync(SceneLoader::kGame);
-    // Analytics: LevelStart(Prefs::GetInt("OpenLevel", 1)), then ItemUsed(item, 1, 30.0) for each chosen pre-level boost
+    GameAnalytics::LevelStart(engine::Prefs::GetInt("OpenLevel", 1));
+    const std::pair<bool, const char*> chosen[] = {{PreLevelBoosts::AimBoost, "item.use.line"},
+                                                   {PreLevelBoosts::ExtraMovesBoost, "item.use.add3"},
+                                                   {PreLevelBoosts::ExtraSwitchBallsBoost, "item.use.threechange"}};
+    for (const auto& [boost, item] : chosen) {
+        if (boost) GameAnalytics::ItemUsed(item, 1, 30.0);
+    }
 }
 
 // --- lives ---
 
 void AnimationManager::BuyLifeShop() {
-    // Sound: the registry's click clip plays here.
+    SoundBase::Play(&SoundBase::click);
     if (InitScript::Lifes >= InitScript::CapOfLife) return;
     if (MenuManager* manager = MenuManager::Instance.Get()) manager->ShowLifeShop();
 }
@@ -198,7 +212,7 @@ void AnimationManager::BuyLife(engine::GameObject* /*button*/) {
     store->SpendGems(price);
     store->AddLife(1);
     CloseMenu();
-    // Analytics: ItemBought("item.use.buylife", 1, 50.0)
+    GameAnalytics::ItemBought("item.use.buylife", 1, 50.0);
 }
 
 void AnimationManager::RestartLevel() {
@@ -230,7 +244,7 @@ void AnimationManager::ShowAdsWin() {
 }
 
 void AnimationManager::ShowGameOver() {
-    // Sound: the registry's gameOver clip plays here.
+    SoundBase::Play(&SoundBase::gameOver);
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     if (canvas) UiObjects::SetShown(UiObjects::Child(*canvas, "MenuGameOver"), true);
 }
@@ -241,7 +255,7 @@ void AnimationManager::OnClickSignIn() {
 
 void AnimationManager::OnClickStorage() {
     if (MenuManager* manager = MenuManager::Instance.Get()) manager->ShowStorage();
-    // Analytics: PageBegin("starchestpage")
+    GameAnalytics::PageBegin("starchestpage");
 }
 
 void AnimationManager::ShowSettings(engine::GameObject* menuSettings) {
@@ -269,10 +283,11 @@ bool AnimationManager::FollowSwitch(engine::GameObject* Off) {
 void AnimationManager::SoundOff(engine::GameObject* Off) {
     const bool on = FollowSwitch(Off);
     InitScript::sound = on;
-    // Sound: the registry's audio source takes the volume (0 or 1) here.
+    SoundBase* registry = SoundBase::Instance.Get();
+    if (registry && registry->audioSource) registry->audioSource->volume = on ? 1.0f : 0.0f;
     engine::Prefs::SetInt("Sound", on ? 1 : 0);
     engine::Prefs::Save();
-    // Sound: the registry's mixer "soundVolume" becomes -80 when "Sound" reads 0, else 1, here.
+    if (registry && registry->mixer) registry->mixer->SetFloat("soundVolume", engine::Prefs::GetInt("Sound") == 0 ? -80.f : 1.f);
 }
 
 void AnimationManager::MusicOff(engine::GameObject* Off) {

@@ -21,6 +21,7 @@
 #include "meta/SceneLoader.h"
 #include "meta/UiObjects.h"
 #include "play/mainscript.h"
+#include "services/GameAnalytics.h"
 
 namespace {
 
@@ -204,13 +205,13 @@ void Boost::SpendBoost(BoostType type) {
     }
     UiObjects::SetShown(check.Get(), true);
     if (InPlayBoost(type)) ListenForShot(true);
-    // Analytics: ItemUsed(AnalyticsItem(type), 1, AnalyticsPrice(type)) unless the item is none
+    if (const char* item = AnalyticsItem(type)) GameAnalytics::ItemUsed(item, 1, AnalyticsPrice(type));
 }
 
 void Boost::BuyBoost(BoostType type, int32_t /*count*/, int32_t price) {
     InitScript::AddBoost(type, 1);
     if (InitScript* store = InitScript::Instance.Get()) store->SpendGems(price);
-    // Analytics: ItemBought(AnalyticsItem(type), 1, AnalyticsPrice(type)) unless the item is none
+    if (const char* item = AnalyticsItem(type)) GameAnalytics::ItemBought(item, 1, AnalyticsPrice(type));
 }
 
 // --- the shot ---

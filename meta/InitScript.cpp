@@ -16,6 +16,8 @@
 #include "field/LevelData.h"
 #include "field/LevelEditorBase.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
+#include "services/GameAnalytics.h"
 
 namespace {
 
@@ -24,21 +26,25 @@ constexpr double kExpiredUnlimitedDays = 10.0;
 constexpr double kRewardWeekDays = 7.0;
 constexpr int kRewardLevels = 500;
 constexpr std::array<int32_t, 4> kLevelRewards = {5, 3, 2, 1};
+// The analytics bonus sources of a level's gems: its first win, and the wins after it.
+constexpr int32_t kFirstWinBonusSource = 2;
+constexpr int32_t kRepeatWinBonusSource = 3;
 
-// The boost keys in the order they are stored, each with its count.
+// The boost kinds in the order their keys are stored, each with its key and count.
 struct BoostKey {
+    BoostType type;
     const char* key;
     int32_t* count;
 };
 const std::array<BoostKey, 8> kBoostKeys = {{
-    {"BoostAim", &InitScript::boostAim},
-    {"BoostColor", &InitScript::boostColor},
-    {"BoostMoves", &InitScript::boostMoves},
-    {"BoostSwitch", &InitScript::boostSwitch},
-    {"BoostGrow", &InitScript::boostGrow},
-    {"BoostLightning", &InitScript::boostLightning},
-    {"BoostMagic", &InitScript::boostMagic},
-    {"BoostFire", &InitScript::boostFire},
+    {BoostType::AimBoost, "BoostAim", &InitScript::boostAim},
+    {BoostType::ColorBallBoost, "BoostColor", &InitScript::boostColor},
+    {BoostType::ExtraMoves, "BoostMoves", &InitScript::boostMoves},
+    {BoostType::ExtraSwitchBallsBoost, "BoostSwitch", &InitScript::boostSwitch},
+    {BoostType::Grow, "BoostGrow", &InitScript::boostGrow},
+    {BoostType::Lightning, "BoostLightning", &InitScript::boostLightning},
+    {BoostType::Magic, "BoostMagic", &InitScript::boostMagic},
+    {BoostType::Fire, "BoostFire", &InitScript::boostFire},
 }};
 
 // The settings the store reads: the shared settings object, or the built-in values without one.
@@ -108,7 +114,8 @@ void InitScript::SetUpFirstRun() {
 
 void InitScript::ApplyAudioVolumes() {
     if (engine::AudioSource* source = MusicSource()) source->volume = engine::Prefs::GetFloat("Music");
-    // Sound: the sound registry's source takes the stored "Sound" (0 or 1) as its volume here.
+    if (SoundBase* registry = SoundBase::Instance.Get(); registry && registry->audioSource)
+        registry->audioSource->volume = static_cast<float>(engine::Prefs::GetInt("Sound"));
 }
 
 void InitScript::Start() {
@@ -166,7 +173,8 @@ bool InitScript::IsUnlimitedLife() {
 }
 
 int32_t InitScript::UnlimitedLifeSeconds() {
-    const int64_t seconds = (UnlimitedLifeTime - engine::Clock::Now()).Ticks() / engine::TimeSpan::TicksPerSecond;
+    const int64_t seconds =
+        (UnlimitedLifeTime - engine::Clock::Now()).Ticks() / engine::TimeSpan::TicksPerSecond;
     return static_cast<int32_t>(std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
 }
@@ -227,17 +235,9 @@ void InitScript::SetGems(int32_t count) {
 // --- boosts ---
 
 int32_t* InitScript::BoostField(BoostType type) {
-    switch (type) {
-        case BoostType::ExtraSwitchBallsBoost: return &boostSwitch;
-        case BoostType::ColorBallBoost: return &boostColor;
-        case BoostType::AimBoost: return &boostAim;
-        case BoostType::ExtraMoves: return &boostMoves;
-        case BoostType::Grow: return &boostGrow;
-        case BoostType::Lightning: return &boostLightning;
-        case BoostType::Magic: return &boostMagic;
-        case BoostType::Fire: return &boostFire;
-    }
-    return nullptr;
+    const auto boost = std::find_if(kBoostKeys.begin(), kBoostKeys.end(),
+                                    [type](const BoostKey& entry) { return entry.type == type; });
+    return boost == kBoostKeys.end() ? nullptr : boost->count;
 }
 
 int32_t InitScript::BoostCount(BoostType type) {
@@ -275,7 +275,7 @@ int32_t InitScript::GetLevelReward(int32_t level) {
     const int32_t granted = engine::Prefs::GetInt(key);
     const bool paid = granted >= 0 && granted < static_cast<int32_t>(kLevelRewards.size());
     const int32_t reward = paid ? kLevelRewards[static_cast<size_t>(granted)] : 0;
-    // Analytics: bonus of `reward` coins when above 0, bonus source 2 when `granted` is 0, else 3.
+    if (reward > 0) GameAnalytics::Bonus(reward, granted == 0 ? kFirstWinBonusSource : kRepeatWinBonusSource);
     engine::Prefs::SetInt(key, granted + 1);
     return reward;
 }

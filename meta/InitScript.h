@@ -144,7 +144,8 @@ private:
         Lifes = 0;
         CapOfLife = 5;
         Gems = 0;
-        boostColor = boostAim = boostMoves = boostSwitch = boostMagic = boostFire = boostGrow = boostLightning = 0;
+        boostColor = boostAim = boostMoves = boostSwitch = boostMagic = boostFire = boostGrow =
+            boostLightning = 0;
         RestLifeTimer = 0.0f;
         DateOfExit.clear();
         DateOfRestLife = {};

@@ -9,6 +9,7 @@
 #include "field/Square.h"
 #include "meta/UiObjects.h"
 #include "play/mainscript.h"
+#include "play/SoundBase.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void Lamp::OnBallDestroyed(BallColor color) {
     ++charge_;
     ShowCharge();
     if (!Full()) return;
-    // Sound: the registry's powerup_fill clip plays here.
+    SoundBase::Play(&SoundBase::powerup_fill);
     if (anim) anim->SetTrigger("Play");
     UiObjects::SetShown(light.Get(), true);
 }
@@ -65,7 +66,7 @@ void Lamp::OnClick() {
     ball = waiting;
     clickedLampColor = colorLamp;
     UiObjects::SetShown(light.Get(), false);
-    // Sound: a clip of the registry's powerup_click list, drawn at random, plays here.
+    SoundBase::PlayRandom(&SoundBase::powerup_click);
     UiObjects::SetShown(lightningEffect.Get(), true);
     StartRoutine(Flash());
     ApplyPower();

@@ -11,6 +11,8 @@
 #include "meta/MenuManager.h"
 #include "meta/UiObjects.h"
 #include "play/mainscript.h"
+#include "play/SoundBase.h"
+#include "services/AdMobManager.h"
 
 void MenuComplete::Awake() {
     if (engine::GameObject* text = UiObjects::Child(*gameObject(), "Image/CoinReward/Text"))
@@ -44,7 +46,7 @@ engine::Routine MenuComplete::ShowStars() {
     const mainscript* controller = mainscript::Instance();
     const int32_t reached = controller ? controller->stars : 0;
     for (int32_t i = 0; i < reached && i < static_cast<int32_t>(stars.size()); ++i) {
-        // Sound: the registry's hit clip number i plays here.
+        SoundBase::Play(&SoundBase::hit, static_cast<size_t>(i));
         UiObjects::SetShown(stars[static_cast<size_t>(i)].Get(), true);
         co_await engine::WaitSeconds(kStarSeconds);
     }
@@ -63,5 +65,5 @@ engine::Routine MenuComplete::CountScore() {
 }
 
 void MenuComplete::OnClickNext() {
-    // Ads: AdMobManager::OnLevelFinished()
+    if (AdMobManager* ads = AdMobManager::instance.Get()) ads->OnLevelFinished();
 }

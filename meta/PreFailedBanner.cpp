@@ -5,15 +5,18 @@
 #include "engine/ui/Image.h"
 #include "field/EnegyBall.h"
 #include "field/LevelData.h"
+#include "meta/GrayEffect.h"
 #include "meta/UiObjects.h"
 #include "play/GameEvent.h"
 #include "play/mainscript.h"
+#include "services/AdMobManager.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 
 bool RewardedVideoReady() {
-    // Ads: AdMobManager::AdsReady()
-    return false;
+    const AdMobManager* ads = AdMobManager::instance.Get();
+    return ads && ads->AdsReady();
 }
 
 }  // namespace
@@ -33,16 +36,24 @@ void PreFailedBanner::OnEnable() {
 void PreFailedBanner::SetVideoLook(bool ready) {
     for (engine::Image* image : {btnImage.Get(), img1.Get(), img2.Get()}) {
         if (!image) continue;
-        // Gray: GrayEffect::Recovery(image) when ready, GrayEffect::SetUIGray(image) otherwise
-        image->SetGrey(!ready);
+        if (ready) {
+            GrayEffect::Recovery(image);
+        } else {
+            GrayEffect::SetUIGray(image);
+        }
     }
     if (btnWatch) btnWatch->SetInteractable(ready);
 }
 
 void PreFailedBanner::OnWatchClick() {
     if (!btnWatch || !btnWatch->IsInteractable()) return;
+    AdMobManager* ads = AdMobManager::instance.Get();
+    if (!ads) return;
     videoShown_ = true;
-    // Ads: AdMobManager::PlayRewardAD(OnVideoCompleted)
+    const engine::Ref<PreFailedBanner> offer = this;
+    ads->PlayRewardAD([offer] {
+        if (offer) offer->OnVideoCompleted();
+    });
 }
 
 void PreFailedBanner::OnVideoCompleted() {
@@ -58,5 +69,5 @@ void PreFailedBanner::GrantVideoMoves() {
     if (EnegyBall* meter = EnegyBall::instance.Get()) meter->CheckEnegyProgress();
     mainscript* controller = mainscript::Instance();
     if (controller && ++controller->videoPlayCount > 1) UiObjects::SetShown(btnWatch ? btnWatch->gameObject() : nullptr, false);
-    // Analytics: PlayVideoAds("Moves")
+    AnalyticsManager::PlayVideoAds("Moves");
 }

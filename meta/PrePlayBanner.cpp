@@ -7,6 +7,7 @@
 #include "field/LevelData.h"
 #include "meta/GuideManagers.h"
 #include "meta/UiObjects.h"
+#include "play/BoostNotify.h"
 #include "play/GameEvent.h"
 
 void PrePlayBanner::Awake() {
@@ -37,8 +38,12 @@ engine::Routine PrePlayBanner::HideLater() {
 
 void PrePlayBanner::HideWin() {
     if (!gameObject()->activeInHierarchy()) return;
-    // Notices: BoostNotify::ShowNotify(StartPlay) shows the chosen boosts first, then starts play.
-    StartPlay();
+    // The chosen boosts' icons show first, then play starts.
+    if (BoostNotify* notices = BoostNotify::instance.Get()) {
+        notices->ShowNotify(StartPlay);
+    } else {
+        StartPlay();
+    }
     gameObject()->SetActive(false);
     ShowTargetPanel(LevelData::LevelType());
 }

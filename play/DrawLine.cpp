@@ -29,6 +29,8 @@
 #include "meta/GuideManagers.h"
 #include "play/GameEvent.h"
 #include "play/PlayerAnimState.h"
+#include "play/ShootNotify.h"
+#include "play/ShowDestroyArea.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -128,7 +130,7 @@ void DrawLine::Update() {
     } else if (engine::Input::GetMouseButtonUp(0)) {
         draw = false;
         if (controller && controller->targetPositionBall) controller->targetPositionBall->SetActive(false);
-        // The destroy-area preview hides here (ShowDestroyArea.Hide) once it exists.
+        if (ShowDestroyArea* preview = ShowDestroyArea::instance.Get()) preview->Hide();
         SendPose(PlayerAnimState::Idle);
     }
     if (!draw) {
@@ -162,8 +164,8 @@ void DrawLine::CastPath(mainscript& controller, glm::vec2 finger) {
         if (CastSegment(controller) != CastResult::Reflected) break;
     }
     DrawPath(controller);
-    // The destroy-area preview (ShowDestroyArea.ShowArea) and the idle shoot hint's stop
-    // (ShootNotify.Stop) go here once they exist.
+    if (ShowDestroyArea* preview = ShowDestroyArea::instance.Get()) preview->ShowArea();
+    if (ShootNotify* hint = ShootNotify::instance.Get()) hint->Stop();
     SendPose(PlayerAnimState::Aim);
 }
 
@@ -263,9 +265,11 @@ void DrawLine::HitTop(mainscript& controller, glm::vec2 point) {
         return;
     }
     controller.targetPositionSquare = cell;
+    // The ghost moves first: after a wall, whether it shows depends on where it now is.
+    PlaceGhost(controller, cell, false);
     const bool shown =
         Boosted() ? reversCount <= 1 : reversCount == 0 || (reversCount == 1 && GhostNearWall(controller));
-    PlaceGhost(controller, cell, shown);
+    if (controller.targetPositionBall) controller.targetPositionBall->SetActive(shown);
 }
 
 void DrawLine::PlaceGhost(mainscript& controller, const Square* cell, bool shown) {
@@ -290,7 +294,7 @@ Square* DrawLine::CellNextTo(mainscript& controller, const Ball& ball, glm::vec2
                         ? NearestSettleable(builder->GetSquaresAround(ball.square(), 1), point)
                         : nullptr;
     if (!found) {
-        engine::LogError("Could not found target ball");
+        engine::LogPlay(engine::LogLevel::Error, "Could not found target ball");
         return controller.targetPositionSquare.Get();
     }
     controller.targetPositionSquare = found;

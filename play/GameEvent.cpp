@@ -7,10 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
+#include "engine/io/Prefs.h"
 #include "field/LevelData.h"
 #include "field/PreLevelBoosts.h"
 #include "field/common/EventCenter.h"
 #include "play/PlayerAnimState.h"
+#include "play/SoundBase.h"
+#include "services/AdMobManager.h"
+#include "services/AnalyticsManager.h"
 
 #ifndef NDEBUG
 #include "engine/input/Input.h"
@@ -81,14 +85,14 @@ void GameEvent::RunSideEffects(GameState value) {
             StartRoutine(LoseSequence());
             break;
         case GameState::GameOver:
-            // Advertising policy: AdMobManager::OnLevelFinished().
-            // Analytics: AnalyticsManager::LevelFaild(Prefs::GetInt("OpenLevel", 0)).
+            if (AdMobManager* ads = AdMobManager::instance.Get()) ads->OnLevelFinished();
+            AnalyticsManager::LevelFaild(engine::Prefs::GetInt("OpenLevel", 0));
             break;
         case GameState::WinProccess:
             PreLevelBoosts::ResetBoosts();
             SendPose(PlayerAnimState::Win);
             if (!winStarted) StartRoutine(WinSequence());
-            // Analytics: AnalyticsManager::LevelFinished(Prefs::GetInt("OpenLevel", 0)).
+            AnalyticsManager::LevelFinished(engine::Prefs::GetInt("OpenLevel", 0));
             break;
         default:
             break;
@@ -127,8 +131,8 @@ Routine GameEvent::LoseSequence() {
         co_await WaitSeconds(0.1f);
         co_return;
     }
-    engine::LogError("你输了,  LevelData.LimitAmount = " + MovesLeftText());
-    // Sound registry: SoundBase::Instance->PlayOneShot(SoundBase::Instance->OutOfMoves).
+    engine::LogPlay(engine::LogLevel::Error, "你输了,  LevelData.LimitAmount = " + MovesLeftText());
+    SoundBase::Play(&SoundBase::OutOfMoves);
     const engine::Ref<GameObject> notice = CanvasChild("OutOfMoves");
     if (!notice) co_return;
     notice->SetActive(true);

@@ -13,6 +13,7 @@
 #include "field/LevelData.h"
 #include "field/Square.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 using engine::GameObject;
@@ -42,6 +43,16 @@ void PlayFirstChildParticles(GameObject* notice) {
 
 bool AnyObjectTagged(std::string_view tag) {
     return GameObject::FindWithTag(tag) != nullptr;
+}
+
+// Whether a bubble dropped from the field is still falling or on its way into the pot, its score to come.
+bool AnyBubbleStillToScore(const engine::Transform& pot) {
+    if (pot.childCount() > 0) return true;
+    for (GameObject* object : GameObject::FindGameObjectsWithTag("Destroy")) {
+        const Ball* ball = object->GetComponent<Ball>();
+        if (ball && ball->falling && !ball->Destroyed()) return true;
+    }
+    return false;
 }
 
 // Whether a wait for the field to clear has run out; says so in the log when it has.
@@ -113,7 +124,7 @@ void GameEvent::PushOutLeftBubbles() {
 
 void GameEvent::StoreWinResult(mainscript& controller, GameObject& levelCleared) {
     GameStatus(GameState::WinBanner);
-    // Sound registry: SoundBase::Instance->PlayOneShot(SoundBase::Instance->aplauds).
+    SoundBase::Play(&SoundBase::aplauds);
     Prefs::SetInt("Won", 1);
 
     const int level = mainscript::currentLevel;
@@ -145,7 +156,7 @@ Routine GameEvent::WinSequence() {
     levelCleared->SetActive(true);
     PlayFirstChildParticles(levelCleared.Get());
     if (GameObject* music = GameObject::Find("Music")) music->SetActive(false);
-    // Sound registry: SoundBase::Instance->PlayOneShot(SoundBase::Instance->winSound).
+    SoundBase::Play(&SoundBase::winSound);
     co_await WaitSeconds(0.5f);
 
     GameObject* meshesBalls = FindRequired("-Meshes/-Ball");
@@ -189,7 +200,8 @@ Routine GameEvent::WinSequence() {
     if (!rotating) co_return;
     const engine::Ref<engine::Transform> rotatingParent = rotating->transform();
     const float rotatingWaitStart = engine::Time::time();
-    while (rotatingParent->childCount() > 0 && !GaveUpWaiting(rotatingWaitStart, "\"-Rotating\""))
+    while (AnyBubbleStillToScore(*rotatingParent) &&
+           !GaveUpWaiting(rotatingWaitStart, "the bubbles falling into the pot"))
         co_await WaitSeconds(0.1f);
     StoreWinResult(*controller, *levelCleared);
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -12,18 +14,40 @@
 #include "field/Ball.h"
 #include "field/ItemKind.h"
 #include "field/LevelCounter.h"
+#include "field/PreLevelBoosts.h"
 #include "field/creatorBall.h"
+#include "meta/InitScript.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 
 namespace {
 
 constexpr int kAimSlots = 3;
 constexpr float kArrowsFirstWait = 30.0f;
 constexpr float kArrowsShown = 3.0f;
+constexpr float kSoundOnDb = 1.0f;
+constexpr float kSoundOffDb = -80.0f;
+
+// Each boost chosen before the level costs one of its kind as the level starts.
+void PayPreLevelBoosts() {
+    if (PreLevelBoosts::AimBoost) InitScript::SpendBoost(BoostType::AimBoost, 1);
+    if (PreLevelBoosts::ExtraMovesBoost) InitScript::SpendBoost(BoostType::ExtraMoves, 1);
+    if (PreLevelBoosts::ExtraSwitchBallsBoost) InitScript::SpendBoost(BoostType::ExtraSwitchBallsBoost, 1);
+}
 
 GameState Status() {
     GameEvent* holder = GameEvent::Instance.Get();
     return holder ? holder->GameStatus() : GameState::Loading;
+}
+
+// The sound registry follows the stored "Sound" switch: its source's volume is the switch, its mixer's
+// "soundVolume" 1 dB when on and -80 dB (silent) when off.
+void ApplySoundSetting() {
+    SoundBase* sound = SoundBase::Instance.Get();
+    if (!sound) return;
+    const int on = engine::Prefs::GetInt("Sound");
+    if (engine::AudioSource* source = sound->audioSource.Get()) source->volume = static_cast<float>(on);
+    if (sound->mixer) sound->mixer->SetFloat("soundVolume", on != 0 ? kSoundOnDb : kSoundOffDb);
 }
 
 }  // namespace
@@ -39,16 +63,16 @@ void mainscript::Awake() {
     BallOnLine.assign(kAimSlots, nullptr);
     touchTheBorder.assign(kAimSlots, false);
     ++LevelCounter::levelsCounted;
-    // The progress store (InitScript) is added to this object here when it has no instance yet.
+    if (!InitScript::Instance) gameObject()->AddComponent<InitScript>();
     currentLevel = engine::Prefs::GetInt("OpenLevel", 1);
     stage = 1;
     StopControl = false;
     animTable.clear();
-    // Sound: the sound registry's source takes the stored "Sound" volume and the mixer's "soundVolume".
+    ApplySoundSetting();
     if (engine::GameObject* creator = engine::GameObject::Find("Creator"))
         creatorBall = creator->GetComponent<::creatorBall>();
     StartRoutine(ShowArrows());
-    // The boosts chosen before the level are paid here through the progress store (InitScript.SpendBoost).
+    PayPreLevelBoosts();
     FindSceneParents();
 }
 

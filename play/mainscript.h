@@ -420,6 +420,7 @@ private:
     struct SpiritFlight {
         size_t flying = 0;
         bool struck = false;
+        bool arrived = false;
     };
     Square* FreeCellBeside(const std::vector<Ball*>& bubbles,
                            const std::function<bool(const Ball*)>& takes) const;

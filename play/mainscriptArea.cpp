@@ -19,6 +19,7 @@
 #include "field/ItemKind.h"
 #include "field/Square.h"
 #include "field/creatorBall.h"
+#include "play/SoundBase.h"
 #include "play/WaitForDestroyComponent.h"
 #include "play/mainscript.h"
 
@@ -165,7 +166,7 @@ engine::Routine mainscript::WaterEffectCor(engine::Ref<Ball> ball, std::vector<e
         launched ? launched->waterEffect : std::string(),
         glm::vec3(0.0f, ball->transform()->position().y, 0.0f), kNoTurn, parent);
     co_await engine::WaitSeconds(kBeforeWave);
-    // Sound: the registry's `wave` clip plays here.
+    SoundBase::Play(&SoundBase::wave);
     if (Ball* shot = latestLaunchedBall.Get()) shot->destroy(false);
     int32_t order = 0;
     for (const auto& cell : row) {
@@ -195,7 +196,7 @@ engine::Routine mainscript::DestroyLineEx(engine::Ref<Square> cell) {
     engine::GameObject* wave = engine::Resources::InstantiateTemplate(
         launched ? launched->waterEffect : std::string(),
         glm::vec3(0.0f, cell->transform()->position().y, 0.0f), kNoTurn, meshes->transform());
-    // Sound: the registry's `wave` clip plays here.
+    SoundBase::Play(&SoundBase::wave);
     std::vector<engine::Ref<Ball>> line;
     for (int i = 0; i < meshes->transform()->childCount(); ++i) {
         const Square* other = meshes->transform()->GetChild(i)->GetComponent<Square>();
@@ -223,7 +224,7 @@ engine::Routine mainscript::GrowEffectCor(engine::Ref<Ball> ball, std::function<
         Run(callback);
         co_return;
     }
-    // Sound: the registry's `leaf` clip plays here.
+    SoundBase::Play(&SoundBase::leaf);
     glm::vec3 origin(static_cast<float>(own->col), static_cast<float>(own->row - 1), 0.0f);
     const Ball* aimed = BallOnLine.empty() ? nullptr : BallOnLine.front().Get();
     if (const Square* aimedCell = aimed ? aimed->square() : nullptr)

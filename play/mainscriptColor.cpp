@@ -20,6 +20,7 @@
 #include "field/Square.h"
 #include "field/bouncer.h"
 #include "play/DelayDestroy.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -222,7 +223,7 @@ void mainscript::HandleMagicBall(Ball* target) {
 engine::Routine mainscript::MagicRecolour(engine::Ref<Ball> target) {
     co_await engine::EndOfFrame();
     const engine::Template* effect = LoadEffect(kChangeColorEffect);
-    // Sound: the registry's `magicBoost` clip plays here.
+    SoundBase::Play(&SoundBase::magicBoost);
     const ItemKind* targetKind = target ? target->itemKind() : nullptr;
     if (!targetKind || colorsDict.size() < kFewestFieldColours) {
         co_await StartNewRound();

@@ -17,6 +17,7 @@
 #include "field/LevelData.h"
 #include "field/Square.h"
 #include "field/creatorBall.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -114,7 +115,7 @@ engine::Routine mainscript::DestroyCor(std::vector<engine::Ref<Ball>> balls, boo
     if (!byPower)
         std::erase_if(group, [](const engine::Ref<Ball>& ref) { return ref && IsIceCovered(*ref); });
     countOfPreparedToDestroy = static_cast<int32_t>(group.size());
-    // Sound: the registry's `ice` clip plays here once, for the first bubble opened.
+    if (!ice.empty()) SoundBase::Play(&SoundBase::ice);
     for (const auto& ref : ice) {
         if (Ball* ball = ref.Get()) ball->OpenBreakableBall();
     }
@@ -133,7 +134,7 @@ engine::Routine mainscript::DestroyCor(std::vector<engine::Ref<Ball>> balls, boo
     }
     if (!frogs.empty()) {
         co_await engine::WaitSeconds(kFrogDelay);
-        // Sound: the registry's `cloud` clip plays here.
+        SoundBase::Play(&SoundBase::cloud);
     }
     for (const auto& ref : frogs) {
         if (ref && findInArray(group, ref.Get())) co_await DestroyTurn(ref, ++order, byPower, large);
@@ -209,7 +210,7 @@ void mainscript::DestroySingle(engine::GameObject* obj, float /*speed*/) {
     if (!obj) return;
     Ball* ball = obj->GetComponent<Ball>();
     if (obj->CompareTag("light")) {
-        // Sound: the registry's `spark` clip plays here.
+        SoundBase::Play(&SoundBase::spark);
         DestroyLine(ball, false, {});
     }
     if (ball) ball->destroy(false);
@@ -248,7 +249,7 @@ void mainscript::ComboCount(int32_t value) {
 }
 
 void mainscript::PlayComboClip(int clip) {
-    // Sound: the registry's source plays `combo`[clip] as a one-shot here.
+    SoundBase::Play(&SoundBase::combo, static_cast<size_t>(clip));
     OnComboClip.Invoke(clip);
 }
 

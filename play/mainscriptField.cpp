@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "field/Ball.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -124,7 +125,7 @@ void mainscript::DropIntoPot(engine::GameObject* obj) {
 
 void mainscript::ReachPot(engine::GameObject* obj) {
     ++fallballCount;
-    // Sound: the registry's rate-limited play of `bubble_cannon` goes here.
+    SoundBase::PlayLimited(&SoundBase::bubble_cannon);
     if (Ball* bubble = obj->GetComponent<Ball>()) {
         bubble->scoreCombo = fallballCount;
         bubble->PowerUp(PowerUpKind::NONE);

@@ -18,6 +18,7 @@
 #include "field/Square.h"
 #include "field/bouncer.h"
 #include "field/creatorBall.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -199,7 +200,7 @@ void mainscript::ChangeBoost() {
 
     isTweening = true;
     if (engine::GameObject* effect = catapult->aim_boost_effect.Get()) effect->SetActive(false);
-    // Sound registry: the `switchBall` clip plays here.
+    SoundBase::Play(&SoundBase::switchBall);
     Square::waitForAnim = true;
     shot->newBall = false;
     const int shotOrder = SortingOrderOf(*shot);

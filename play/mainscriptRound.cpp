@@ -14,7 +14,9 @@
 #include "field/ItemKind.h"
 #include "field/LevelData.h"
 #include "field/creatorBall.h"
+#include "meta/ProgressBarScript.h"
 #include "play/GameEvent.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -68,7 +70,7 @@ void mainscript::Update() {
     deltaTime += (engine::Time::deltaTime() - deltaTime) * kDeltaSmoothing;
     if (auto* source = GetComponent<engine::AudioSource>()) source->volume = noSound ? 0.0f : 1.0f;
     if (!CheckClearFieldWin() && !CheckTargetWin()) CheckOutOfMoves(true);
-    // The progress bar (ProgressBarScript) shows ProgressFraction() here once the score bar exists.
+    if (ProgressBarScript* bar = ProgressBarScript::Instance.Get()) bar->UpdateDisplay(ProgressFraction());
     UpdateStars();
 }
 
@@ -114,16 +116,15 @@ void mainscript::CheckOutOfMoves(bool onlyWhilePlaying) {
     ChangeStatus(GameState::OutOfMoves);
 }
 
-// A level without a score for a star (0 or less) never gives that star.
+// A star comes once the score reaches its threshold; a threshold of 0 is reached from the start.
 void mainscript::UpdateStars() {
     const int32_t thresholds[] = {LevelData::star1, LevelData::star2, LevelData::star3};
     for (int32_t reached = 1; reached <= 3; ++reached) {
-        const int32_t needed = thresholds[reached - 1];
-        if (needed <= 0 || score < needed) continue;
+        if (score < thresholds[reached - 1]) continue;
         stars = std::max(stars, reached);
         engine::GameObject* mark = starsObject[static_cast<size_t>(reached - 1)].Get();
         if (mark && !mark->activeSelf()) {
-            // Sound registry: the `getStar` clip plays here.
+            SoundBase::Play(&SoundBase::getStar);
             mark->SetActive(true);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,6 +14,7 @@
 #include "engine/io/Resources.h"
 #include "field/Ball.h"
 #include "field/ItemKind.h"
+#include "play/SoundBase.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -29,7 +31,7 @@ void mainscript::SpiriteEffectPub(Ball* ball, std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    // Sound: the registry's `spiriteHitted` clip plays here.
+    SoundBase::Play(&SoundBase::spiriteHitted);
     engine::Log("<color=green>生成精灵</color>");
     const glm::vec3 at = ball->transform()->position();
     const glm::quat turn = ball->transform()->rotation();
@@ -69,7 +71,7 @@ engine::Routine mainscript::SpiriteFlight(engine::Ref<engine::GameObject> spirit
                                           std::shared_ptr<SpiritFlight> flight) {
     co_await FlyOnto(spirit, engine::Ref<engine::GameObject>(target ? target->gameObject() : nullptr),
                      kSpiritFlightSeconds);
-    // Sound: the registry's `elfExplosion` clip plays here when the first spirit arrives.
+    if (!std::exchange(flight->arrived, true)) SoundBase::Play(&SoundBase::elfExplosion);
     std::erase(spirites, spirit);
     if (spirit) engine::Object::Destroy(spirit.Get());
     --flight->flying;

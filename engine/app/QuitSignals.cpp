@@ -19,6 +19,7 @@ void QuitSignals::Install() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);  // the terminal that started the game went away
 }
 
 bool QuitSignals::Pending() {

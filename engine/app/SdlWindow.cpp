@@ -13,13 +13,19 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/GpuTextureCache.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
 
+// While the window is minimised or hidden no frame runs; the loop looks for events this often.
+constexpr int kHiddenWaitMs = 250;
+constexpr int kDefaultRefreshRate = 60;
+
 struct WindowState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool vsync = false;  // the renderer waits for the display's refresh when it presents
 };
 
 WindowState g_window;
@@ -33,6 +39,10 @@ void UpdateScreenSize() {
     Screen::SetSize(width, height, dpi);
 }
 
+bool Hidden() {
+    return (SDL_GetWindowFlags(g_window.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -42,13 +52,20 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
             Application::NotifyFocus(false);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            Application::NotifyPause(true);
-            break;
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_RESTORED:
-            Application::NotifyPause(false);
+        case SDL_WINDOWEVENT_SHOWN:
+            // The window's state now, not the event's: queued events can be stale (the renderer's set-up
+            // hides and shows the window).
+            Application::NotifyPause(Hidden());
+            RenderSystem::RedrawWindow();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            RenderSystem::RedrawWindow();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreenSize();
+            RenderSystem::RedrawWindow();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             Engine::RequestQuit();
@@ -155,19 +172,44 @@ void FeedInput(const SDL_Event& event) {
     }
 }
 
+void HandleEvent(const SDL_Event& event) {
+    FeedInput(event);
+    if (event.type == SDL_QUIT) Engine::RequestQuit();
+    if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+}
+
 void PumpEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        FeedInput(event);
-        if (event.type == SDL_QUIT) Engine::RequestQuit();
-        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+    while (SDL_PollEvent(&event))
+        HandleEvent(event);
+}
+
+// Paused, as a phone game is in the background: no frame runs and nothing is drawn until the window shows
+// again or the game is asked to quit.
+void WaitWhileHidden() {
+    while (Hidden() && !Engine::QuitRequested()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kHiddenWaitMs)) HandleEvent(event);
+        if (QuitSignals::Pending()) Engine::RequestQuit();
     }
 }
 
-// Waits out the rest of the frame when a target frame rate is set (vsync paces it otherwise).
-void PaceFrame(Uint64 frameStart) {
-    if (Application::targetFrameRate <= 0) return;
-    const double frameSeconds = 1.0 / Application::targetFrameRate;
+// The time one frame may take: the target frame rate's, else the display's refresh.
+double FrameSeconds() {
+    if (Application::targetFrameRate > 0) return 1.0 / Application::targetFrameRate;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(g_window.window);
+    const bool known =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    return 1.0 / (known ? mode.refresh_rate : kDefaultRefreshRate);
+}
+
+// Waits out the rest of the frame. A frame that presented under vsync has waited for the display already;
+// one that did not (no vsync, or an unchanged frame that was not presented) waits here, so that a still
+// screen does not spin.
+void PaceFrame(Uint64 frameStart, bool presented) {
+    if (presented && g_window.vsync && Application::targetFrameRate <= 0) return;
+    const double frameSeconds = FrameSeconds();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
     if (elapsed < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - elapsed) * 1000.0));
@@ -206,13 +248,18 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
     }
     g_window.renderer =
         SDL_CreateRenderer(g_window.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!g_window.renderer)
-        g_window.renderer = SDL_CreateRenderer(g_window.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!g_window.renderer) {
+        g_window.renderer =
+            SDL_CreateRenderer(g_window.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!g_window.renderer) {
         error = SDL_GetError();
         Close();
         return false;
     }
+    SDL_RendererInfo info{};
+    g_window.vsync =
+        SDL_GetRendererInfo(g_window.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     Application::SetHeadless(false);
     UpdateScreenSize();
     return true;
@@ -225,8 +272,7 @@ void SdlWindow::Close() {
     }
     if (g_window.window) SDL_DestroyWindow(g_window.window);
     if (g_window.window || g_window.renderer) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    g_window.renderer = nullptr;
-    g_window.window = nullptr;
+    g_window = WindowState{};
 }
 
 bool SdlWindow::IsOpen() {
@@ -235,23 +281,27 @@ bool SdlWindow::IsOpen() {
 
 int SdlWindow::Run(const Options& options) {
     UpdateScreenSize();  // a fresh engine starts from the default size
+    RenderSystem::RedrawWindow();
     int frames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (options.frames < 0 || frames < options.frames) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
         PumpEvents();
         if (QuitSignals::Pending()) Engine::RequestQuit();
+        if (Hidden()) {
+            WaitWhileHidden();
+            last = SDL_GetPerformanceCounter();  // the paused time does not reach the game
+        }
         if (Engine::QuitRequested()) break;
 
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
         const float delta = static_cast<float>(static_cast<double>(frameStart - last) / frequency);
         last = frameStart;
-        SDL_SetRenderDrawColor(g_window.renderer, 24, 36, 64, 255);
-        SDL_RenderClear(g_window.renderer);
         Engine::Frame(delta);
-        SDL_RenderPresent(g_window.renderer);
+        const bool presented = RenderSystem::windowFrameDrawn();
+        if (presented) SDL_RenderPresent(g_window.renderer);
         ++frames;
-        PaceFrame(frameStart);
+        PaceFrame(frameStart, presented);
     }
     return frames;
 }

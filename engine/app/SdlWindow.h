@@ -7,9 +7,11 @@ struct SDL_Renderer;
 
 namespace engine {
 
-// The game's desktop window: portrait, resizable, high-DPI aware, vsync, paced by
-// Application::targetFrameRate. Focus changes reach the game as application focus, minimising and
-// restoring as application pause, and closing the window quits cleanly.
+// The game's desktop window: portrait, resizable, high-DPI aware, paced by the display's vertical sync
+// (or by Application::targetFrameRate, or by the display's refresh rate where the renderer has no vsync).
+// A frame that shows nothing new is not drawn or presented again. Focus changes reach the game as
+// application focus; minimising or hiding it pauses the game as a phone does with a game in the
+// background (no frame runs until it shows again); closing the window quits cleanly.
 class SdlWindow {
 public:
     struct Options {

@@ -14,10 +14,15 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+// How long the last write at Close waits for another program to let go of the file.
+constexpr int kLockWaitAtCloseMs = 3000;
+
 struct Store {
     PrefMap values;
     std::unique_ptr<PrefsDatabase> database;  // none while the store is in memory
     fs::path file;
+    PrefsDatabase::Changes pending;  // what the file has not taken yet
+    bool waitingForLock = false;     // the last write found the file locked by another program
 };
 
 Store g_store;
@@ -31,17 +36,43 @@ T Read(std::string_view key, T defaultValue) {
     return defaultValue;
 }
 
-// A failed write is logged by the database; the value stays readable for the rest of the session.
-void Write(std::string_view key, PrefValue value) {
-    if (g_store.database) g_store.database->Write(key, value);
-    g_store.values.insert_or_assign(std::string(key), std::move(value));
-}
-
 std::string Quoted(const fs::path& path) {
     std::string text(1, '"');
     text += path.string();
     text += '"';
     return text;
+}
+
+// Hands the pending changes to the file. A file locked by another program keeps them pending, to be tried
+// again with the next change, at Save and at Close; any other failure is logged by the database, and the
+// values stay readable for the rest of the session.
+void Flush() {
+    if (!g_store.database || g_store.pending.empty()) {
+        g_store.pending = {};
+        return;
+    }
+    switch (g_store.database->Apply(g_store.pending, g_store.values)) {
+        case PrefsDatabase::Result::Busy:
+            if (!g_store.waitingForLock) {
+                LogWarning("The key-value store " + Quoted(g_store.file) +
+                           " is locked by another program; its changes are written once it lets go");
+            }
+            g_store.waitingForLock = true;
+            return;
+        case PrefsDatabase::Result::Written:
+            if (g_store.waitingForLock) Log("The key-value store took the changes that waited for its lock");
+            break;
+        case PrefsDatabase::Result::Failed:
+            break;
+    }
+    g_store.waitingForLock = false;
+    g_store.pending = {};
+}
+
+void Write(std::string_view key, PrefValue value) {
+    g_store.values.insert_or_assign(std::string(key), std::move(value));
+    g_store.pending.keys.emplace(key);
+    Flush();
 }
 
 bool MakeFolder(const fs::path& dataDir) {
@@ -94,6 +125,16 @@ PrefsDatabase::Opened OpenOrReplace(const fs::path& file) {
     return PrefsDatabase::Open(file);
 }
 
+// A store that is read but not written: its values, with what the session set before, in memory.
+void KeepInMemory(const fs::path& file, PrefsDatabase::Opened& opened) {
+    LogWarning("The key-value store " + Quoted(file) + " is only read (" + opened.problem +
+               "); the player's progress is loaded from it, and changes are kept in memory for this session");
+    for (auto& [key, value] : g_store.values) {
+        opened.values.insert_or_assign(key, std::move(value));
+    }
+    g_store.values = std::move(opened.values);
+}
+
 }  // namespace
 
 bool Prefs::Open(const fs::path& dataDir) {
@@ -104,6 +145,10 @@ bool Prefs::Open(const fs::path& dataDir) {
 
     const fs::path file = dataDir / "prefs.db";
     PrefsDatabase::Opened opened = OpenOrReplace(file);
+    if (opened.status == PrefsDatabase::Status::ReadOnly) {
+        KeepInMemory(file, opened);
+        return false;
+    }
     if (!opened.database) {
         if (!opened.problem.empty()) {
             LogError("Could not open the key-value store " + Quoted(file) + " (" + opened.problem +
@@ -115,16 +160,24 @@ bool Prefs::Open(const fs::path& dataDir) {
     g_store.database = std::move(opened.database);
     g_store.file = file;
     for (auto& [key, value] : carried) {
-        Write(key, std::move(value));
+        g_store.values.insert_or_assign(key, std::move(value));
+        g_store.pending.keys.insert(key);
     }
+    Flush();
     return true;
 }
 
 void Prefs::Close() {
+    if (g_store.database && !g_store.pending.empty()) {
+        g_store.database->SetLockWait(kLockWaitAtCloseMs);
+        Flush();
+        if (!g_store.pending.empty()) {
+            LogError("The key-value store " + Quoted(g_store.file) + " stayed locked by another program; " +
+                     std::to_string(g_store.pending.keys.size()) + " changes of this session are lost");
+        }
+    }
     if (g_store.database) g_store.database->Checkpoint();
-    g_store.database.reset();
-    g_store.values.clear();
-    g_store.file.clear();
+    g_store = Store{};
 }
 
 const fs::path& Prefs::Path() {
@@ -155,17 +208,20 @@ bool Prefs::HasKey(std::string_view key) {
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    if (g_store.database) g_store.database->Delete(key);
     const auto found = g_store.values.find(key);
     if (found != g_store.values.end()) g_store.values.erase(found);
+    g_store.pending.keys.emplace(key);
+    Flush();
 }
 
 void Prefs::DeleteAll() {
-    if (g_store.database) g_store.database->DeleteAll();
     g_store.values.clear();
+    g_store.pending = {.deleteAll = true, .keys = {}};
+    Flush();
 }
 
 void Prefs::Save() {
+    Flush();
     if (g_store.database) g_store.database->Checkpoint();
 }
 

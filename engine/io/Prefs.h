@@ -12,10 +12,14 @@ namespace engine {
 // After Open(dataDir) the values live in the SQLite file `<dataDir>/prefs.db` and every Set, DeleteKey and
 // DeleteAll reaches the file before it returns, so a crash of the game at any moment keeps every value
 // written so far. Save also makes them safe from a power cut (it writes the journal into the main file).
+// While another program holds the file's lock, changes wait in memory and are written with the next
+// change, at Save or at Close.
 //
 // Before Open, after Close, and when the file cannot be opened at all, values are kept in memory only. A
-// file that is not a store or fails its integrity check is moved aside (prefs.db.damaged-<yyyyMMdd-HHmmss>)
-// and a fresh store is used.
+// file that is read-only, or that a newer version of the game wrote, is read and left as it is: its values
+// are loaded and changes stay in memory, with one warning. Anything in place of the file that is not a
+// regular file, is not a store, or fails its integrity check is moved aside with its journal files, as
+// they were (prefs.db.damaged-<yyyyMMdd-HHmmss>), and a fresh store is used.
 class Prefs {
 public:
     // Opens (or creates) the store in `dataDir`, creating the folder when needed, and reads it. Values set

@@ -1,7 +1,11 @@
 #include "engine/io/PrefsDatabase.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -24,6 +28,14 @@ constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
+constexpr const char* kRollback = "ROLLBACK";
+constexpr const char* kStampVersion = "PRAGMA user_version = 1";
+static_assert(PrefsDatabase::kSchemaVersion == 1, "kStampVersion writes the current version");
+
+// A second copy of the game on the same data folder holds the write lock only for a moment.
+constexpr int kLockWaitMs = 250;
 
 struct Problem {
     PrefsDatabase::Status status;
@@ -67,17 +79,30 @@ int RunFixed(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// A file that does not start as an SQLite database is refused before SQLite opens it, so that neither it nor
-// the journal files next to it are touched before they are moved aside. An empty file is a new database.
+// Only a regular file can be a store: anything else in its place (a folder, a FIFO, a device) counts as
+// damaged, and is never opened for reading, so that nothing can block the game. A file that does not start
+// as an SQLite database is refused before SQLite opens it, so that neither it nor the journal files next
+// to it are touched before they are moved aside. An empty file is a new database.
 Outcome CheckHeader(const fs::path& file) {
     static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;  // no file yet; one that cannot be read is reported by SQLite
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;  // no file yet; one that cannot be read is reported by SQLite
+    struct stat info {};
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     std::array<char, kMagic.size()> header{};
-    in.read(header.data(), header.size());
-    const auto length = static_cast<size_t>(in.gcount());
-    if (length == 0 || std::string_view(header.data(), length) == kMagic) return std::nullopt;
+    const ssize_t length = regular ? ::read(fd, header.data(), header.size()) : 0;
+    ::close(fd);
+    if (!regular) return Problem{PrefsDatabase::Status::Damaged, "not a regular file"};
+    if (length <= 0 || std::string_view(header.data(), static_cast<size_t>(length)) == kMagic) {
+        return std::nullopt;
+    }
     return Problem{PrefsDatabase::Status::Damaged, "not a database"};
+}
+
+// Until the file has passed its checks, closing the connection leaves its journal as it is: a damaged
+// file and its pending journal are moved aside exactly as they were found.
+void KeepJournalOnClose(sqlite3* db, bool keep) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
 }
 
 Outcome Connect(const fs::path& file, PrefsDatabase::Connection& connection) {
@@ -85,12 +110,9 @@ Outcome Connect(const fs::path& file, PrefsDatabase::Connection& connection) {
     const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.reset(raw);
     if (code != SQLITE_OK) return FromCode(raw, code, "opening the file");
+    KeepJournalOnClose(raw, true);
     sqlite3_extended_result_codes(raw, 1);
-    // A second copy of the game on the same data folder holds the write lock only for a moment.
-    sqlite3_busy_timeout(raw, 250);
-    if (sqlite3_db_readonly(raw, "main") == 1) {
-        return Problem{PrefsDatabase::Status::Unavailable, "the file is read-only"};
-    }
+    sqlite3_busy_timeout(raw, kLockWaitMs);
     return std::nullopt;
 }
 
@@ -112,7 +134,29 @@ Outcome SetUpStore(sqlite3* db) {
     }
     if (code == SQLITE_OK) code = RunFixed(db, "PRAGMA synchronous=NORMAL");
     if (code == SQLITE_OK) code = RunFixed(db, kCreateTable);
+    if (code == SQLITE_OK) code = RunFixed(db, kStampVersion);
     if (code != SQLITE_OK) return FromCode(db, code, "setting up the file");
+    return std::nullopt;
+}
+
+Outcome ReadVersion(sqlite3* db, int& version) {
+    std::string text;
+    const int code = RunFixed(db, "PRAGMA user_version", &text);
+    if (code != SQLITE_OK) return FromCode(db, code, "reading its version");
+    version = std::atoi(text.c_str());
+    return std::nullopt;
+}
+
+// A file that this game must not write: read-only on disk, or laid out by a newer version of the game.
+Outcome RefuseWrites(sqlite3* db, int version) {
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return Problem{PrefsDatabase::Status::ReadOnly, "the file is read-only"};
+    }
+    if (version > PrefsDatabase::kSchemaVersion) {
+        return Problem{
+            PrefsDatabase::Status::ReadOnly,
+            "it was written by a newer version of the game (store version " + std::to_string(version) + ")"};
+    }
     return std::nullopt;
 }
 
@@ -172,24 +216,37 @@ Outcome LoadValues(sqlite3* db, PrefMap& values) {
     return std::nullopt;
 }
 
-PrefsDatabase::Opened Refused(Problem problem) {
+PrefsDatabase::Opened Refused(Problem problem, PrefMap values) {
     PrefsDatabase::Opened refused;
     refused.status = problem.status;
     refused.problem = std::move(problem.text);
+    if (refused.status == PrefsDatabase::Status::ReadOnly) refused.values = std::move(values);
     return refused;
 }
 
-// Steps a statement of the store once and makes it ready for its next use.
-bool StepOnce(sqlite3_stmt* statement) {
+// Steps a statement of the store once and makes it ready for its next use; SQLite's result code.
+int StepOnce(sqlite3_stmt* statement) {
     const int code = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return code == SQLITE_DONE;
+    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 bool ReportFailure(sqlite3* db, const std::string& what) {
     LogError("The key-value store could not " + what + ": " + sqlite3_errmsg(db));
     return false;
+}
+
+PrefsDatabase::Result ResultOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_OK:
+            return PrefsDatabase::Result::Written;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return PrefsDatabase::Result::Busy;
+        default:
+            return PrefsDatabase::Result::Failed;
+    }
 }
 
 void BindValue(sqlite3_stmt* statement, const PrefValue& value) {
@@ -224,41 +281,73 @@ PrefsDatabase::~PrefsDatabase() = default;
 PrefsDatabase::Opened PrefsDatabase::Open(const fs::path& file) {
     std::unique_ptr<PrefsDatabase> store(new PrefsDatabase());
     Opened opened;
+    int version = 0;
     // Nothing is written to the file before it has passed its checks and its values have been read.
     Outcome problem = CheckHeader(file);
     if (!problem) problem = Connect(file, store->connection_);
     sqlite3* db = store->connection_.get();
     if (!problem) problem = CheckIntegrity(db);
+    if (!problem) problem = ReadVersion(db, version);
     if (!problem) problem = LoadValues(db, opened.values);
+    if (problem && version > kSchemaVersion) {
+        // A newer layout that this game cannot read: no values, and the file stays as it is.
+        opened.values.clear();
+        problem = std::nullopt;
+    }
+    if (!problem) problem = RefuseWrites(db, version);
     if (!problem) problem = SetUpStore(db);
-    if (!problem) problem = PrepareStore(db, kUpsert, store->upsert_);
-    if (!problem) problem = PrepareStore(db, kDelete, store->remove_);
-    if (!problem) problem = PrepareStore(db, kDeleteAll, store->removeAll_);
-    if (problem) return Refused(std::move(*problem));
+    const std::array<std::pair<const char*, Statement*>, 6> statements{{{kBegin, &store->begin_},
+                                                                        {kCommit, &store->commit_},
+                                                                        {kRollback, &store->rollback_},
+                                                                        {kUpsert, &store->upsert_},
+                                                                        {kDelete, &store->remove_},
+                                                                        {kDeleteAll, &store->removeAll_}}};
+    for (const auto& [sql, statement] : statements) {
+        if (!problem) problem = PrepareStore(db, sql, *statement);
+    }
+    if (problem) return Refused(std::move(*problem), std::move(opened.values));
+    KeepJournalOnClose(db, false);
     opened.status = Status::Ok;
     opened.database = std::move(store);
     return opened;
 }
 
-bool PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
-    BindKey(upsert_.get(), key);
-    BindValue(upsert_.get(), value);
-    return StepOnce(upsert_.get()) || ReportFailure(connection_.get(), "write \"" + std::string(key) + "\"");
+PrefsDatabase::Result PrefsDatabase::Apply(const Changes& changes, const PrefMap& values) {
+    if (changes.empty()) return Result::Written;
+    const int code = ApplyInTransaction(changes, values);
+    const Result result = ResultOf(code);
+    if (result == Result::Failed) ReportFailure(connection_.get(), "write its changes");
+    return result;
 }
 
-bool PrefsDatabase::Delete(std::string_view key) {
-    BindKey(remove_.get(), key);
-    return StepOnce(remove_.get()) || ReportFailure(connection_.get(), "delete \"" + std::string(key) + "\"");
-}
-
-bool PrefsDatabase::DeleteAll() {
-    return StepOnce(removeAll_.get()) || ReportFailure(connection_.get(), "delete all values");
+int PrefsDatabase::ApplyInTransaction(const Changes& changes, const PrefMap& values) {
+    int code = StepOnce(begin_.get());
+    if (code != SQLITE_OK) return code;
+    if (changes.deleteAll) code = StepOnce(removeAll_.get());
+    for (auto key = changes.keys.begin(); code == SQLITE_OK && key != changes.keys.end(); ++key) {
+        const auto found = values.find(*key);
+        if (found == values.end()) {
+            BindKey(remove_.get(), *key);
+            code = StepOnce(remove_.get());
+        } else {
+            BindKey(upsert_.get(), *key);
+            BindValue(upsert_.get(), found->second);
+            code = StepOnce(upsert_.get());
+        }
+    }
+    if (code == SQLITE_OK) code = StepOnce(commit_.get());
+    if (code != SQLITE_OK && !sqlite3_get_autocommit(connection_.get())) StepOnce(rollback_.get());
+    return code;
 }
 
 bool PrefsDatabase::Checkpoint() {
     const int code =
         sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     return code == SQLITE_OK || ReportFailure(connection_.get(), "write its journal into the main file");
+}
+
+void PrefsDatabase::SetLockWait(int milliseconds) {
+    sqlite3_busy_timeout(connection_.get(), milliseconds);
 }
 
 }  // namespace engine

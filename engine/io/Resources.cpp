@@ -1,12 +1,13 @@
 #include "engine/io/Resources.h"
 
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -119,11 +120,25 @@ GameObject* Resources::InstantiateTemplate(std::string_view path, const glm::vec
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Opening does not wait for a writer (a FIFO), and anything but a regular file is refused before a
+    // byte is read, so that a reader never blocks.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> text;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) text.emplace();
+    std::array<char, 65536> buffer{};
+    while (text) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got == 0) break;
+        if (got > 0) {
+            text->append(buffer.data(), static_cast<size_t>(got));
+        } else if (errno != EINTR) {
+            text.reset();
+        }
+    }
+    ::close(fd);
+    return text;
 }
 
 }  // namespace engine

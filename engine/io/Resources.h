@@ -59,7 +59,8 @@ public:
     static void Reset();
 };
 
-// Reads a whole file; none when it cannot be opened.
+// Reads a whole regular file; none when it cannot be opened or read, or is not a regular file (a folder,
+// a FIFO, a device).
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 }  // namespace engine

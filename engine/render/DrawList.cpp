@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "engine/render/GpuTextureCache.h"
@@ -20,6 +21,33 @@ bool DrawsBefore(const auto& x, const auto& y) {
     return std::tie(x.key.layer, x.key.order, y.key.distance, x.sequence) <
            std::tie(y.key.layer, y.key.order, x.key.distance, y.sequence);
 }
+
+// FNV-1a over 64-bit words. Each step is a bijection of the running value, so two frames of the same
+// length that differ in a single word always have different fingerprints.
+class Hash {
+public:
+    template <typename T>
+    void Add(const T& value) {
+        AddBytes(&value, sizeof value);
+    }
+    void AddBytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (; size >= sizeof(std::uint64_t); size -= sizeof(std::uint64_t), bytes += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes, sizeof word);
+            Mix(word);
+        }
+        std::uint64_t rest = std::uint64_t{size} << 56;
+        if (size > 0) std::memcpy(&rest, bytes, size);
+        Mix(rest);
+    }
+    std::uint64_t value() const { return value_; }
+
+private:
+    void Mix(std::uint64_t word) { value_ = (value_ ^ word) * 0x100000001b3ull; }
+
+    std::uint64_t value_ = 0xcbf29ce484222325ull;
+};
 
 }  // namespace
 
@@ -78,6 +106,26 @@ bool DrawList::OffScreen(std::uint32_t firstVertex) const {
     }
     return maxX < 0.f || maxY < 0.f || minX > static_cast<float>(view_.pixelWidth()) ||
            minY > static_cast<float>(view_.pixelHeight());
+}
+
+std::uint64_t DrawList::Fingerprint() const {
+    Hash hash;
+    hash.Add(view_.pixelWidth());
+    hash.Add(view_.pixelHeight());
+    for (const Item& item : items_) {
+        hash.Add(item.key.layer);
+        hash.Add(item.key.order);
+        hash.Add(item.key.distance);
+        hash.Add(item.texture);
+        hash.Add(item.texture ? item.texture->revision() : 0u);
+        hash.Add(item.vertexCount);
+        hash.Add(item.indexCount);
+    }
+    static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color),
+                  "vertices have no padding");
+    hash.AddBytes(vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
+    hash.AddBytes(indices_.data(), indices_.size() * sizeof(int));
+    return hash.value();
 }
 
 void DrawList::SortItems() {

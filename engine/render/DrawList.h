@@ -51,6 +51,10 @@ public:
     void AddTriangles(const SortKey& key, const Texture2D* texture, std::span<const DrawVertex> vertices,
                       std::span<const int> indices);
 
+    // A number for everything added since Begin (the view's size, geometry, order, textures and their
+    // pixels' revisions): two lists with the same fingerprint draw the same picture.
+    std::uint64_t Fingerprint() const;
+
     // Sorts and draws everything added since Begin on `renderer` (alpha blending).
     void Flush(SDL_Renderer* renderer);
 

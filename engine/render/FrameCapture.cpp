@@ -22,6 +22,7 @@ struct Capture {
 struct Shot {
     std::filesystem::path file;
     int framesLeft = 0;  // 0: no shot scheduled
+    bool saved = false;
 };
 
 Capture g_capture;
@@ -99,7 +100,7 @@ bool FrameCapture::ScheduleShot(const std::filesystem::path& file, int frame, in
         return false;
     }
     if (!Begin(width, height)) return false;
-    g_shot = Shot{file, frame};
+    g_shot = Shot{file, frame, false};
     return true;
 }
 
@@ -107,9 +108,13 @@ bool FrameCapture::shotPending() {
     return g_shot.framesLeft > 0;
 }
 
+bool FrameCapture::shotSaved() {
+    return g_shot.saved;
+}
+
 void FrameCapture::FrameDrawn() {
     if (g_shot.framesLeft == 0 || --g_shot.framesLeft > 0) return;
-    Save(g_shot.file);
+    g_shot.saved = Save(g_shot.file);
     End();
     Engine::RequestQuit();
 }

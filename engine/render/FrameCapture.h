@@ -38,6 +38,9 @@ public:
                              int height = kDefaultHeight);
     // A scheduled shot still waits for its frame (after a run: the run ended before it).
     static bool shotPending();
+    // The scheduled shot was written to its file (false before its frame, and when the file could not
+    // be written).
+    static bool shotSaved();
     // The render system's report that it drew a frame into the capture.
     static void FrameDrawn();
 };

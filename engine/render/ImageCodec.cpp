@@ -78,13 +78,6 @@ SurfacePtr ImageCodec::RasterizeSvg(std::span<const std::uint8_t> bytes, int wid
     return RgbaOrError(loaded, error);
 }
 
-std::pair<int, int> ImageCodec::SvgSize(std::span<const std::uint8_t> bytes) {
-    std::string error;
-    SurfacePtr natural = RasterizeSvg(bytes, 0, 0, error);
-    if (!natural) return {0, 0};
-    return {natural->w, natural->h};
-}
-
 std::vector<std::uint8_t> ImageCodec::EncodePng(SDL_Surface& surface, std::string& error) {
     std::vector<std::uint8_t> out;
     SDL_RWops* sink = VectorSink::Open(out);

@@ -24,8 +24,6 @@ public:
     // Rasterises an SVG document scaled uniformly so that it fits `width` × `height` pixels.
     static SurfacePtr RasterizeSvg(std::span<const std::uint8_t> bytes, int width, int height,
                                    std::string& error);
-    // The drawing size an SVG document gives itself (its width and height), or {0, 0} when unreadable.
-    static std::pair<int, int> SvgSize(std::span<const std::uint8_t> bytes);
     static std::vector<std::uint8_t> EncodePng(SDL_Surface& surface, std::string& error);
     // An RGBA32 surface of the given size (transparent), or null.
     static SurfacePtr NewSurface(int width, int height);

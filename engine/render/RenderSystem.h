@@ -15,6 +15,10 @@ namespace engine {
 // a scheduled screenshot counts the frame (FrameCapture::ScheduleShot). SVG art follows the camera's
 // scale on the target (SpriteLibrary::SetPixelsPerUnit).
 //
+// The window is drawn only when its frame changes: a frame whose draws, textures and background are the
+// same as the one the window shows is not drawn again, and the window keeps showing it
+// (windowFrameDrawn tells the window whether there is a new frame to present).
+//
 // Whatever else should appear in the frame (UI canvases, skeletal poses) derives from Renderer, so it
 // sorts with the sprites by sorting layer and order. Drawing a steady frame allocates nothing: the
 // draw list and the renderers keep their buffers.
@@ -28,6 +32,12 @@ public:
 
     // Where frames go now (null when nowhere).
     static SDL_Renderer* Target();
+    // Whether the last frame drew a new picture into the window (false when the window already showed it).
+    static bool windowFrameDrawn();
+    // How many frames were drawn into the window (for tests and logs).
+    static int windowFramesDrawn();
+    // The window lost what it showed (uncovered, restored, resized): the next frame is drawn in full.
+    static void RedrawWindow();
     // The draw list of the last frame (for tests: draws and batches).
     const DrawList& lastFrame() const { return list_; }
 

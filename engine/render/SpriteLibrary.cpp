@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,19 +14,19 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SvgSize.h"
 
 namespace engine {
 namespace {
 
 constexpr float kArtPixelsPerUnit = 100.f;  // the scale an SVG's own size is drawn at
 constexpr float kRescaleTolerance = 0.05f;  // relative change of scale that asks for a new rasterisation
-constexpr int kMaxRasterSide = 4096;
+constexpr double kMaxRasterSide = 4096.0;   // art needing more pixels than this on a side is refused
 constexpr std::string_view kSpriteFolder = "Sprites";  // under the asset root
 
 struct SvgArt {
     std::vector<std::uint8_t> document;
-    int naturalWidth = 0;
-    int naturalHeight = 0;
+    SvgSize natural;  // its own size: at 100 pixels per world unit
 };
 
 struct Entry {
@@ -67,14 +68,28 @@ std::shared_ptr<Texture2D> Checker() {
     return g_library.checker;
 }
 
-// The SVG drawn so that one world unit has `pixelsPerUnit` pixels; null on failure (logged).
+// "840 x 1400"; a side too large to read in full is written short ("1e+09").
+std::string PixelSize(double width, double height) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g x %.6g", width, height);
+    return text;
+}
+
+// The SVG drawn so that one world unit has `pixelsPerUnit` pixels; null on failure (logged). Art that
+// would need more than kMaxRasterSide pixels on a side at that scale is not drawn.
 std::shared_ptr<Texture2D> Rasterize(const SvgArt& art, float pixelsPerUnit, std::string_view path) {
-    const float scale = pixelsPerUnit / kArtPixelsPerUnit;
-    const int width = std::clamp(static_cast<int>(std::lround(art.naturalWidth * scale)), 1, kMaxRasterSide);
-    const int height =
-        std::clamp(static_cast<int>(std::lround(art.naturalHeight * scale)), 1, kMaxRasterSide);
+    const double scale = pixelsPerUnit / kArtPixelsPerUnit;
+    const double width = art.natural.width * scale, height = art.natural.height * scale;
+    if (width > kMaxRasterSide || height > kMaxRasterSide) {
+        LogError("Sprite \"" + std::string(path) + "\" would take " + PixelSize(width, height) +
+                 " pixels on this screen, more than the " + PixelSize(kMaxRasterSide, kMaxRasterSide) +
+                 " that art is drawn at");
+        return nullptr;
+    }
     std::string error;
-    SurfacePtr surface = ImageCodec::RasterizeSvg(art.document, width, height, error);
+    SurfacePtr surface =
+        ImageCodec::RasterizeSvg(art.document, std::max(1, static_cast<int>(std::lround(width))),
+                                 std::max(1, static_cast<int>(std::lround(height))), error);
     if (!surface) {
         LogError("Cannot rasterise sprite \"" + std::string(path) + "\": " + error);
         return nullptr;
@@ -85,7 +100,7 @@ std::shared_ptr<Texture2D> Rasterize(const SvgArt& art, float pixelsPerUnit, std
 
 // Pixels per unit of a rasterisation, so that the sprite keeps the art's size in the world.
 float PixelsPerUnitOf(const Texture2D& texture, const SvgArt& art) {
-    return static_cast<float>(texture.width()) * kArtPixelsPerUnit / static_cast<float>(art.naturalWidth);
+    return static_cast<float>(texture.width() * kArtPixelsPerUnit / art.natural.width);
 }
 
 std::shared_ptr<Sprite> SpriteOf(std::shared_ptr<Texture2D> texture, float pixelsPerUnit,
@@ -100,13 +115,13 @@ std::shared_ptr<Sprite> SpriteOf(std::shared_ptr<Texture2D> texture, float pixel
 std::optional<Entry> LoadSvg(std::string_view path, const std::filesystem::path& file) {
     std::optional<std::string> text = ReadFile(file);
     if (!text) return std::nullopt;
-    auto art = std::make_unique<SvgArt>();
-    art->document = BytesOf(*text);
-    std::tie(art->naturalWidth, art->naturalHeight) = ImageCodec::SvgSize(art->document);
-    if (art->naturalWidth < 1 || art->naturalHeight < 1) {
-        LogError("Sprite \"" + std::string(path) + "\": " + file.string() + " is not a readable SVG drawing");
+    const std::optional<SvgSize> natural = SvgSize::Of(*text);
+    if (!natural) {
+        LogError("Sprite \"" + std::string(path) + "\": " + file.string() +
+                 " is not an SVG drawing that gives its size (width and height, or a viewBox)");
         return std::nullopt;
     }
+    auto art = std::make_unique<SvgArt>(SvgArt{BytesOf(*text), *natural});
     std::shared_ptr<Texture2D> texture = Rasterize(*art, g_library.pixelsPerUnit, path);
     if (!texture) return std::nullopt;
     const float pixelsPerUnit = PixelsPerUnitOf(*texture, *art);

@@ -17,12 +17,20 @@ Color ColorAt(const std::uint8_t* p) {
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
+// Revisions are counted for all textures together, so that no two pictures ever share one: a texture made
+// where another one was freed still reads as new.
+std::uint64_t NextRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0),
+      revision_(NextRevision()) {}
 
 Texture2D::~Texture2D() {
     GpuTextureCache::Forget(*this);
@@ -67,7 +75,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
     p[1] = ChannelToByte(color.g);
     p[2] = ChannelToByte(color.b);
     p[3] = ChannelToByte(color.a);
-    ++revision_;
+    revision_ = NextRevision();
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
@@ -137,7 +145,7 @@ void Texture2D::Assign(SDL_Surface& surface) {
                     source + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch), rowBytes);
     }
     SDL_UnlockSurface(rgba);
-    ++revision_;
+    revision_ = NextRevision();
 }
 
 }  // namespace engine

@@ -48,8 +48,8 @@ public:
 
     std::string name;
 
-    // For the renderer: the pixels as RGBA bytes, rows from the top down, and a number that grows with
-    // every change.
+    // For the renderer: the pixels as RGBA bytes, rows from the top down, and a number that changes with
+    // every change of the pixels and that no other texture has had.
     const std::uint8_t* rgba() const { return pixels_.data(); }
     std::uint64_t revision() const { return revision_; }
 
@@ -60,7 +60,7 @@ private:
     int width_ = 1;
     int height_ = 1;
     std::vector<std::uint8_t> pixels_;
-    std::uint64_t revision_ = 1;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

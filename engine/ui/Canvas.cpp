@@ -56,6 +56,16 @@ float ScaleToScreen(glm::vec2 screen, glm::vec2 reference, float match) {
     return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(match, 0.f, 1.f));
 }
 
+// The part of the screen a canvas covers: the whole screen, or its centred part of the nearest shape
+// within `range` (width over height).
+glm::vec2 CoveredArea(glm::vec2 screen, glm::vec2 range) {
+    if (screen.y <= 0.f) return screen;
+    const float aspect = screen.x / screen.y;
+    if (aspect > range.y) return {screen.y * range.y, screen.y};
+    if (aspect < range.x && range.x > 0.f) return {screen.x, screen.x / range.x};
+    return screen;
+}
+
 }  // namespace
 
 void Canvas::Awake() {
@@ -86,7 +96,8 @@ void Canvas::FitTo(const OrthographicView& view) {
     if (!isRootCanvas()) return;
     view_ = view;
     const glm::vec2 screen(view.pixelWidth(), view.pixelHeight());
-    scaleFactor_ = ScaleToScreen(screen, referenceResolution_, matchWidthOrHeight_);
+    const glm::vec2 covered = CoveredArea(screen, aspectRange_);
+    scaleFactor_ = ScaleToScreen(covered, referenceResolution_, matchWidthOrHeight_);
 
     const glm::vec3 centre = view.ScreenToWorld({screen * 0.5f, planeDistance_});
     const glm::vec3 right =
@@ -101,7 +112,7 @@ void Canvas::FitTo(const OrthographicView& view) {
     placement->SetPosition(centre);
     if (auto* area = dynamic_cast<RectTransform*>(placement)) {
         if (area->pivot() != glm::vec2(0.5f)) area->SetPivot({0.5f, 0.5f});
-        const glm::vec2 size = screen / scaleFactor_;
+        const glm::vec2 size = covered / scaleFactor_;
         if (area->sizeDelta() != size) area->SetSizeDelta(size);
         placement->SetPosition(centre);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -26,6 +27,10 @@ public:
     void SetReferenceResolution(glm::vec2 resolution) { referenceResolution_ = resolution; }
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
     void SetMatchWidthOrHeight(float match) { matchWidthOrHeight_ = match; }
+    // The shapes of screen the canvas may take, as width over height: on a screen outside the range the
+    // canvas covers the largest centred part of it whose shape lies inside (by default all of it).
+    glm::vec2 aspectRange() const { return aspectRange_; }
+    void SetAspectRange(float narrowest, float widest) { aspectRange_ = {narrowest, widest}; }
     // How far in front of the camera the canvas plane is, in world units.
     float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }
@@ -62,6 +67,7 @@ private:
 
     glm::vec2 referenceResolution_{720.f, 1280.f};
     float matchWidthOrHeight_ = 0.f;
+    glm::vec2 aspectRange_{0.f, std::numeric_limits<float>::infinity()};
     float planeDistance_ = 100.f;
     float scaleFactor_ = 1.f;
     OrthographicView view_;

@@ -21,6 +21,9 @@ struct FontTable {
     std::set<std::string> failed;
     bool initialised = false;
 
+    // The fonts are closed at the end of the process too, where no reset ran (the game's own exit).
+    ~FontTable() { Close(); }
+
     void Close() {
         for (auto& [key, font] : open)
             TTF_CloseFont(font);

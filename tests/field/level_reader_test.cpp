@@ -296,16 +296,34 @@ TEST_F(LevelReader, FieldsSetBeforeTheFailingValueKeepTheirValues) {
 }
 
 TEST_F(LevelReader, RowsOutsideTheFieldStopTheRead) {
-    // Row 70 of 11 columns starts at cell 770; a negative column count points before the field.
+    // Row 70 of 11 columns starts at cell 770.
     std::string seventyRows = "SIZE 11/70\n";
     for (int row = 0; row < 70; ++row)
         seventyRows += "1\n";
     EXPECT_TRUE(Read(seventyRows));
     EXPECT_FALSE(Read(seventyRows + "1\n"));
     EXPECT_TRUE(log_.Contains("cell 0 of row 70 lies outside", LogLevel::Error));
-    EXPECT_FALSE(Read("SIZE -5/70\n1\n1\n"));
-    EXPECT_TRUE(log_.Contains("cell 0 of row 1 lies outside", LogLevel::Error));
-    EXPECT_FALSE(Read("SIZE 2147483647/70\n1\n1\n"));
+}
+
+// The field holds 1 to 11 columns and 1 to 70 rows; any other SIZE stops the read at its own line and
+// leaves the size read before.
+TEST_F(LevelReader, ASizeTheFieldCannotHoldStopsTheRead) {
+    for (const char* size : {"0/22", "12/22", "-5/70", "2147483647/70", "11/0", "11/71", "11/-2147483648"}) {
+        SCOPED_TRACE(size);
+        LevelData::Reset();
+        log_.Clear();
+        ASSERT_TRUE(Read("SIZE 11/9\n"));
+        EXPECT_FALSE(Read("MODE 0\nSIZE " + std::string(size) + "\n1 1\n"));
+        EXPECT_TRUE(log_.Contains("Level text line 2 \"SIZE " + std::string(size) + "\": SIZE " + size +
+                                      " is not 1 to 11 columns and 1 to 70 rows",
+                                  LogLevel::Error));
+        EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+        EXPECT_EQ(LevelData::maxCols, 11);
+        EXPECT_EQ(LevelData::maxRows, 9);
+        EXPECT_EQ(LevelData::map[0], 0) << "no row is read";
+    }
+    for (const char* size : {"1/1", "11/70"})
+        EXPECT_TRUE(Read("SIZE " + std::string(size) + "\n1\n")) << size;
 }
 
 // --- The target-only read --------------------------------------------------------------------------

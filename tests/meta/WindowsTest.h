@@ -2,14 +2,10 @@
 
 #include <string_view>
 
-#include "content/Windows.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/InitScript.h"
@@ -17,29 +13,9 @@
 #include "play/GameEvent.h"
 #include "tests/support/PlayTest.h"
 
-// The game's scenes with their windows, played through the pointer. Beside the play scene there is a
-// plain "map" (its camera, store, status holder and windows), standing in for the level map.
+// The game's scenes with their windows, played through the pointer.
 class WindowsTest : public engine::test::PlayTest {
 protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        engine::SceneManager::RegisterScene("map", BuildMap);
-    }
-
-    static void BuildMap() {
-        engine::GameObject* eye = engine::GameObject::Create("Main Camera");
-        eye->SetTag("MainCamera");
-        eye->transform()->SetPosition({0.f, 0.f, -10.f});
-        eye->AddComponent<engine::Camera>()->SetOrthographicSize(6.75f);
-        engine::GameObject::Create("GameEvent")->AddComponent<GameEvent>();
-        engine::GameObject::Create("InitScript")->AddComponent<InitScript>();
-        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>();
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        Windows::BuildMapWindows(canvas->transform());
-    }
-
     void OpenMap() {
         engine::SceneManager::LoadScene("map");
         StepFrames(2);

@@ -9,6 +9,7 @@
 #include "content/GuidanceTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GuidanceMask.h"
 #include "engine/ui/Image.h"
 #include "meta/CircleGuidance.h"

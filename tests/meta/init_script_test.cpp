@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -27,6 +28,8 @@ TEST_F(InitScriptTest, FirstRunSetsTheStartingValuesAndASecondRunKeepsWhatThePla
     EXPECT_EQ(InitScript::Lifes, 5);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("Music"), 1.0f);
     EXPECT_EQ(Prefs::GetInt("Sound"), 1);
+    StepFrames(1);
+    EXPECT_EQ(engine::Application::targetFrameRate, 60);
 
     store->SpendGems(13);
     InitScript::Lifes = 3;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
@@ -11,6 +13,8 @@
 #include "meta/AnimationManager.h"
 #include "meta/MenuComplete.h"
 #include "meta/PreFailedBanner.h"
+#include "platform/ads/OfflineAdLayer.h"
+#include "services/AdMobManager.h"
 #include "play/mainscript.h"
 #include "tests/meta/WindowsTest.h"
 
@@ -69,11 +73,18 @@ TEST_F(WindowsTest, AWonLevelShowsItsStarsScoreAndRewardThenNextGoesToTheMap) {
     ASSERT_EQ(starTimes.size(), 3u);
     EXPECT_NEAR(starTimes[1] - starTimes[0], 0.5f, 0.02f);
     EXPECT_NEAR(starTimes[2] - starTimes[1], 0.5f, 0.02f);
+    for (const char* hit : {"hit1", "hit2", "hit3"})
+        EXPECT_EQ(engine::AudioOutput::recorder()->Count(hit), 1) << "each star with its own hit: " << hit;
 
     ClickAt("MenuComplete/Image/Next");
     EXPECT_TRUE(engine::GameObject::Find("CanvasLoading/Loading")) << "the loading screen shows";
     ASSERT_TRUE(WaitForScene("map"));
+    StepSeconds(0.5f);
     EXPECT_EQ(InitScript::Gems, 25);
+    EXPECT_EQ(InitScript::Lifes, 5) << "a won level costs no life";
+    EXPECT_EQ(Prefs::GetInt("Won"), 0);
+    EXPECT_EQ(Prefs::GetInt("SpendLife"), 0);
+    EXPECT_FALSE(Shown("Levels/Level2/Lock")) << "level 2 is open";
 }
 
 // The count-up steps by a fiftieth of the score, and never by 0, so that every score ends on itself
@@ -103,6 +114,11 @@ TEST_F(WindowsTest, TheScoreCountUpEndsOnTheExactScore) {
 
 class FailOfferTest : public WindowsTest {
 protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        OfflineAdLayer::Configure({.script = AdScript::None});
+    }
+
     void OutOfMoves() {
         PlayUntilPlaying(1);
         LevelData::LimitAmount(0);
@@ -122,6 +138,7 @@ TEST_F(FailOfferTest, WithoutAReadyVideoTheWatchButtonIsGreyAndTheGemContinueGiv
     InitScript::Instance->SetGems(100);
     ClickAt("PreFailedBanner/Image/Button1/Continue");
     EXPECT_EQ(InitScript::Gems, 70);
+    EXPECT_EQ(engine::AudioOutput::recorder()->Count("buyLife"), 1);
     EXPECT_FLOAT_EQ(LevelData::LimitAmount(), 5.0f);
     EXPECT_FALSE(Shown("PreFailedBanner"));
     EXPECT_EQ(Status(), GameState::WaitAfterClose);
@@ -129,6 +146,34 @@ TEST_F(FailOfferTest, WithoutAReadyVideoTheWatchButtonIsGreyAndTheGemContinueGiv
     EXPECT_EQ(Status(), GameState::WaitAfterClose);
     StepSeconds(0.1f);
     EXPECT_EQ(Status(), GameState::Playing);
+}
+
+// A rewarded video watched to its end pays three moves and play goes on; a skipped one pays nothing
+// and the offer stays. (Headless, the network's placeholder closes at once, watched or skipped by its
+// script.)
+TEST_F(FailOfferTest, AWatchedVideoGivesThreeMovesAndASkippedOneNothing) {
+    for (const AdScript script : {AdScript::Ready, AdScript::Skip}) {
+        const bool watched = script == AdScript::Ready;
+        SCOPED_TRACE(watched ? "watched" : "skipped");
+        OfflineAdLayer::Configure({.script = script, .loadSeconds = 0.1f});
+        PlayUntilPlaying(1);
+        ASSERT_TRUE(StepUntil([] { return AdMobManager::instance && AdMobManager::instance->AdsReady(); }, 8.0f));
+        LevelData::LimitAmount(0);
+        SetStatus(GameState::OutOfMoves);
+        ASSERT_TRUE(StepUntil([] { return Shown("PreFailedBanner"); }, 3.0f));
+        EXPECT_TRUE(Interactable("PreFailedBanner/Image/Button1/Watch"));
+        EXPECT_FALSE(Part("PreFailedBanner/Image/Button1/Watch")->GetComponent<engine::Image>()->grey());
+
+        ClickAt("PreFailedBanner/Image/Button1/Watch");
+        StepFrames(3);
+        EXPECT_FLOAT_EQ(LevelData::LimitAmount(), watched ? 3.0f : 0.0f);
+        EXPECT_EQ(Shown("PreFailedBanner"), !watched);
+        EXPECT_EQ(mainscript::Instance()->videoPlayCount, watched ? 1 : 0);
+        if (watched) {
+            EXPECT_EQ(Status(), GameState::WaitAfterClose);
+            EXPECT_TRUE(StepUntil([] { return Status() == GameState::Playing; }, 1.1f));
+        }
+    }
 }
 
 TEST_F(FailOfferTest, WithoutTheGemsTheContinueIsRefused) {
@@ -187,6 +232,8 @@ TEST_F(FailOfferTest, DecliningShowsTheGameOverAndRetryWindowsAndClosingLeavesFo
     ClickAt("MenuPlay/Image/Close");
     EXPECT_TRUE(engine::GameObject::Find("CanvasLoading/Loading"));
     ASSERT_TRUE(WaitForScene("map"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(InitScript::Lifes, 4) << "the lost level's life is charged on the map";
 }
 
 TEST_F(FailOfferTest, RetryPlaysTheLevelAgain) {

@@ -25,7 +25,9 @@ TEST_F(SceneLoaderTest, LoadsTheGamesScenesAndRefusesEveryOtherName) {
         EXPECT_EQ(SceneLoader::Load(c.name), c.loads);
         EXPECT_EQ(log.Count(engine::LogLevel::Error), c.loads ? 0 : 2);
         StepFrames(4);
-        if (c.loads) EXPECT_EQ(engine::SceneManager::activeSceneName(), c.name);
+        if (c.loads) {
+            EXPECT_EQ(engine::SceneManager::activeSceneName(), c.name);
+        }
     }
 }
 

@@ -70,6 +70,16 @@ bool PlayTest::StepUntil(const std::function<bool()>& done, float seconds) {
     return done();
 }
 
+void PlayTest::PressAtWorld(glm::vec2 world) {
+    PointerDown(ToScreen({world.x, world.y, 0.f}));
+    StepFrames(1);
+}
+
+void PlayTest::ReleaseAtWorld(glm::vec2 world) {
+    PointerUp(ToScreen({world.x, world.y, 0.f}));
+    StepFrames(1);
+}
+
 std::shared_ptr<Texture2D> PlayTest::Capture() {
     StepFrames(1);
     return FrameCapture::Read();

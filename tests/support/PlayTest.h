@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/Color.h"
@@ -37,6 +38,10 @@ protected:
     // Runs frames until `done` answers true, at most `seconds` long; false when time ran out.
     bool StepUntil(const std::function<bool()>& done, float seconds);
 
+    // Puts a finger down at a world point and runs the frame in which the aiming line is cast; lifts
+    // it there and runs the frame of the release.
+    void PressAtWorld(glm::vec2 world);
+    void ReleaseAtWorld(glm::vec2 world);
     // Draws a frame and reads it back.
     std::shared_ptr<Texture2D> Capture();
     // The pixel of `frame` where a world point shows through the main camera.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +53,12 @@ protected:
         std::ifstream err(errFile);
         outcome.err.assign(std::istreambuf_iterator<char>(err), {});
         return outcome;
+    }
+
+    // A FIFO that nothing writes to: reading it would wait for good.
+    std::string Fifo(const std::string& name) const {
+        mkfifo((dir_ / name).c_str(), 0600);
+        return (dir_ / name).string();
     }
 
     fs::path dir_;
@@ -113,6 +120,9 @@ TEST_F(LevelInfo, AFailedReadPrintsItsErrorAndExitsWithOne) {
         {"0", "is not a positive whole number"},
         {"100000", "Level file \"Levels/100000\" is missing"},
         {"--after " + Write("broken.txt", "STARS 1/2\n") + " 1", "expected STARS one/two/three"},
+        {dir_.string(), "it is not a regular file"},
+        {"/dev/null", "it is not a regular file"},
+        {Fifo("level.txt"), "it is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -120,6 +130,15 @@ TEST_F(LevelInfo, AFailedReadPrintsItsErrorAndExitsWithOne) {
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_TRUE(outcome.out.empty());
         EXPECT_NE(outcome.err.find(c.error), std::string::npos) << outcome.err;
+    }
+}
+
+TEST_F(LevelInfo, AUsageErrorExitsWithTwo) {
+    for (const char* arguments : {"", "--bogus 1", "1 2"}) {
+        SCOPED_TRACE(arguments);
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_NE(outcome.err.find("--help"), std::string::npos) << outcome.err;
     }
 }
 

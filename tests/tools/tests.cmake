@@ -1,5 +1,5 @@
 # The level tools, run as programs: the generator must give exactly the shipped level files, and the
-# level viewer is driven through its command line.
+# level viewer and the autoplayer are driven through their command lines.
 if(TARGET levelgen)
   add_test(NAME LevelGenerator.WritesExactlyTheShippedLevels
            COMMAND levelgen --check --quiet --assets "${PROJECT_SOURCE_DIR}/assets")
@@ -8,4 +8,13 @@ if(TARGET test_tools AND TARGET levelinfo)
   add_dependencies(test_tools levelinfo)
   target_compile_definitions(test_tools PRIVATE LEVELINFO_PROGRAM="$<TARGET_FILE:levelinfo>"
                                                 SHIPPED_ASSETS="${PROJECT_SOURCE_DIR}/assets")
+endif()
+# The sound generator must give exactly the shipped sound files, and no other sound file may lie beside them.
+if(TARGET soundgen)
+  add_test(NAME SoundGenerator.WritesExactlyTheShippedSounds
+           COMMAND soundgen --check --quiet --assets "${PROJECT_SOURCE_DIR}/assets")
+endif()
+if(TARGET test_tools AND TARGET autoplay)
+  add_dependencies(test_tools autoplay)
+  target_compile_definitions(test_tools PRIVATE AUTOPLAY_PROGRAM="$<TARGET_FILE:autoplay>")
 endif()

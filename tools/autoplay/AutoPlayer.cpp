@@ -10,19 +10,13 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
-#include "content/Content.h"
 #include "content/GameScene.h"
-#include "engine/app/Application.h"
-#include "engine/app/EngineSystems.h"
-#include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "field/Ball.h"
 #include "field/LevelData.h"
@@ -31,6 +25,7 @@
 #include "play/GameEvent.h"
 #include "play/mainscript.h"
 #include "tools/autoplay/AimPolicy.h"
+#include "tools/autoplay/HeadlessGame.h"
 
 namespace {
 
@@ -142,20 +137,12 @@ PlayReport AutoPlayer::Play() {
     return report;
 }
 
-// Boots the engine as the game does for `--level`, with the player's data in a folder of its own.
+// Boots the engine as the game does for `--level`; the play scene brings the advertising and
+// analytics services with it.
 void AutoPlayer::Boot() {
     using namespace engine;
-    dataDir_ = FreshDataDir(options_.level);
-    std::filesystem::create_directories(dataDir_);
-    Engine::Boot();
-    InstallEngineSystems();
-    Application::SetHeadless(true);
-    Application::SetPersistentDataPath(dataDir_);
-    if (!options_.assets.empty()) Resources::SetRoot(options_.assets);
-    Random::InitState(options_.seed);
-    Prefs::Open(dataDir_);
-    Screen::SetSize(kScreenWidth, kScreenHeight);
-    content::RegisterContent();
+    dataDir_ = options_.dataDir.empty() ? FreshDataDir(options_.level) : options_.dataDir;
+    BootHeadlessGame(dataDir_, options_.assets, options_.seed, kScreenWidth, kScreenHeight);
     Prefs::SetInt("OpenLevel", options_.level);
     SceneManager::LoadScene(GameScene::kName);
 }
@@ -163,6 +150,7 @@ void AutoPlayer::Boot() {
 void AutoPlayer::Shutdown() {
     engine::Engine::Shutdown();
     engine::Prefs::Close();
+    if (!options_.dataDir.empty()) return;
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
 }

@@ -26,6 +26,9 @@ public:
         int maxShots = -1;
         // The asset folder; empty: the engine's own.
         std::filesystem::path assets;
+        // The player's data folder (the store, the analytics reports), kept after the play; empty: a
+        // folder of the play's own, removed after it.
+        std::filesystem::path dataDir;
     };
 
     // Seconds of play without a shot fired, or of a win sequence, after which the level counts as

@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 
 #include "LevelRecordJson.h"
@@ -33,7 +34,11 @@ bool ReadLevel(const std::string& argument) {
     if (IsNumber(argument, number)) return LevelData::LoadDataFromLocal(number);
     const std::optional<std::string> text = engine::ReadFile(argument);
     if (!text) {
-        engine::LogError("Cannot read the level file \"" + argument + "\"");
+        std::error_code error;
+        const bool notAFile =
+            std::filesystem::exists(argument, error) && !std::filesystem::is_regular_file(argument, error);
+        engine::LogError("Cannot read the level file \"" + argument + "\"" +
+                         (notAFile ? ": it is not a regular file" : ""));
         return false;
     }
     return LevelData::ProcessGameDataFromString(*text);
@@ -67,6 +72,11 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "asset folder of the shipped levels and settings");
     app.add_option("--after", before, "a level (file or number) read into the record first");
     app.add_option("level", level, "a level file, or the number of a shipped level")->required();
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);  // prints the help, or the error and a hint
+        return code == 0 ? 0 : 2;      // a usage error exits with 2
+    }
     return Run(assets, before, level);
 }

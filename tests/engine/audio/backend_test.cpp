@@ -57,10 +57,12 @@ TEST(AudioClip, MeasuresFramesAndConvertsShortSamples) {
 TEST(AudioClip, BadShapesGiveALogLineAndASafeClip) {
     logging::Capture log;
     EXPECT_FALSE(AudioClip::Create("surround", std::vector<float>(12), 6));
+    EXPECT_FALSE(AudioClip::Create("drone", std::vector<float>(12), 1, 1000));
     auto odd = AudioClip::Create("odd", std::vector<float>(5), 2);
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->samples(), 2u);
     EXPECT_TRUE(log.Contains("surround", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("drone", LogLevel::Error));
     EXPECT_TRUE(log.Contains("odd", LogLevel::Warning));
 }
 
@@ -115,6 +117,17 @@ TEST(SdlAudioBackend, OverlappingPlaysTakeMoreChannels) {
     EXPECT_TRUE(device->IsPlaying(reused));
     EXPECT_FALSE(device->IsPlaying(voices.front())) << "a stopped voice stays stopped on a reused channel";
     device->Advance(0.0);
+}
+
+TEST(SdlAudioBackend, PlaysAClipOfAnotherRateThanTheDevices) {
+    ScopedAudioDriver dummy("dummy");
+    std::string error;
+    auto device = SdlAudioBackend::Open(error);
+    ASSERT_TRUE(device) << error;
+    auto clip = AudioClip::Create("pops", std::vector<float>(22050, 0.25f), 1, 22050);
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+    EXPECT_TRUE(device->IsPlaying(device->Play({clip, "SoundBase", 1.f, 1.f, false, true})));
 }
 
 TEST(AudioOutput, WithoutADeviceRunsSilentAfterOneWarning) {

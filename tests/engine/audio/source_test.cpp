@@ -142,9 +142,9 @@ TEST_F(AudioSourceTest, MissingClipsWarnAndPlayNothing) {
     logging::Capture log;
     effects->Play();
     effects->PlayOneShot(nullptr);
-    effects->PlayOneShot(AudioClips::Load("combo5"));
+    effects->PlayOneShot(AudioClips::Load("combo9"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 4) << "no clip, a null one-shot, an unknown name and its null";
-    EXPECT_TRUE(log.Contains("combo5", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("combo9", LogLevel::Warning));
     EXPECT_TRUE(recorder().records().empty());
     EXPECT_FALSE(effects->isPlaying());
 }
@@ -159,15 +159,15 @@ TEST_F(AudioSourceTest, DestroyedSourceStopsItsSounds) {
 
 TEST(AudioClips, RegistersByNameUntilTheNextReset) {
     StaticReset::ResetAll();
-    AudioClips::Register(Silence("getStar", 0.1f));
-    auto louder = Silence("getStar", 0.2f);
+    AudioClips::Register(Silence("chime", 0.1f));
+    auto louder = Silence("chime", 0.2f);
     AudioClips::Register(louder);
     AudioClips::Register(nullptr);
-    EXPECT_EQ(AudioClips::Load("getStar"), louder) << "the later clip of a name wins";
+    EXPECT_EQ(AudioClips::Load("chime"), louder) << "the later clip of a name wins";
     StaticReset::ResetAll();
     logging::Capture log;
-    EXPECT_FALSE(AudioClips::Has("getStar"));
-    EXPECT_FALSE(AudioClips::Load("getStar"));
+    EXPECT_FALSE(AudioClips::Has("chime"));
+    EXPECT_FALSE(AudioClips::Load("chime")) << "a name with neither a clip nor a file";
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 

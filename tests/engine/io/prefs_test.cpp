@@ -1,10 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -36,6 +43,23 @@ protected:
         ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
+    }
+
+    // The store file's version (its user_version), read as another program would.
+    int FileVersion() {
+        int version = -1;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2((folder / "prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_exec(
+                db, "PRAGMA user_version",
+                [](void* out, int, char** values, char**) {
+                    *static_cast<int*>(out) = std::atoi(values[0]);
+                    return 0;
+                },
+                &version, nullptr);
+        }
+        sqlite3_close(db);
+        return version;
     }
 
     TempFolder folder;
@@ -328,6 +352,260 @@ TEST_F(PrefsTest, AnEarlierDamagedCopyIsNeverOverwritten) {
     EXPECT_EQ(ReadBytes(folder / "prefs.db.damaged-20240305-140709"), std::string(3000, 'a'));
     EXPECT_EQ(ReadBytes(folder / "prefs.db.damaged-20240305-140709-2"), std::string(3000, 'b'));
 }
+
+// Whatever stands in place of the store and is no regular file is never read (a FIFO would block the game
+// for good) but moved aside like a damaged file.
+struct NotAFileCase {
+    const char* name;
+    void (*make)(const fs::path& place);
+    friend void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PrefsNotAFile : public PrefsTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(PrefsNotAFile, IsMovedAsideAndAFreshStoreIsUsed) {
+    GetParam().make(folder / "prefs.db");
+    struct stat before {};
+    ASSERT_EQ(lstat((folder / "prefs.db").c_str(), &before), 0);
+    Clock::SetNowForTests(DateTime(2024, 3, 5, 14, 7, 9));
+
+    logging::Capture log;
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    EXPECT_TRUE(log.Contains("not a regular file", LogLevel::Error));
+    struct stat aside {};
+    ASSERT_EQ(lstat((folder / "prefs.db.damaged-20240305-140709").c_str(), &aside), 0);
+    EXPECT_EQ(aside.st_mode & S_IFMT, before.st_mode & S_IFMT) << "the same thing, moved";
+    Prefs::SetInt("Level", 8);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("Level"), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PrefsNotAFile,
+    ::testing::Values(NotAFileCase{"Fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+                      NotAFileCase{"Folder", [](const fs::path& p) { fs::create_directory(p); }}),
+    [](const auto& param) { return param.param.name; });
+
+// Opens the store file straight through SQLite, as another copy of the game (or a crash) would leave it.
+class OtherConnection {
+public:
+    explicit OtherConnection(const fs::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        sqlite3_busy_timeout(db_, 2000);
+    }
+    ~OtherConnection() { sqlite3_close(db_); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    void Run(const std::string& sql) {
+        EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+    }
+    // Closing leaves the journal as it is, as a crash of the writer would.
+    void KeepJournal() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(PrefsTest, ADamagedFileWithAPendingJournalIsMovedAsideAsItWas) {
+    const fs::path file = folder / "prefs.db";
+    {
+        OtherConnection writer(file);
+        writer.KeepJournal();
+        writer.Run(
+            "PRAGMA journal_mode=WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER "
+            "NOT NULL, value)");
+        writer.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+            "INSERT INTO prefs SELECT 'key' || i, 3, printf('%040d', i) FROM n");
+        writer.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        writer.Run("INSERT INTO prefs VALUES ('Pending', 1, 5)");
+    }
+    ASSERT_GT(fs::file_size(folder / "prefs.db-wal"), 0u) << "the journal holds a change";
+    std::string bytes = ReadBytes(file);
+    bytes.replace(bytes.size() / 2, 4096, std::string(4096, '\x5a'));
+    WriteBytes(file, bytes);
+    const std::string journal = ReadBytes(folder / "prefs.db-wal");
+    Clock::SetNowForTests(DateTime(2024, 3, 5, 14, 7, 9));
+
+    logging::Capture log;
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    EXPECT_TRUE(log.Contains("is damaged", LogLevel::Error));
+    const std::string aside = (folder / "prefs.db.damaged-20240305-140709").string();
+    EXPECT_TRUE(ReadBytes(aside) == bytes) << "the damaged file is moved as it was";
+    EXPECT_TRUE(ReadBytes(aside + "-wal") == journal) << "its journal is moved as it was";
+    EXPECT_TRUE(fs::exists(aside + "-shm"));
+    EXPECT_FALSE(Prefs::HasKey("Pending"));
+}
+
+// Makes the store file read-only for as long as it lives, also for a process that runs as root (through
+// the file system's immutable flag, where the file system has one).
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const fs::path& file) : file_(file) {
+        if (geteuid() != 0) {
+            fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            made_ = true;
+            return;
+        }
+        made_ = SetImmutable(true);
+    }
+    ~ReadOnlyFile() {
+        if (!made_) return;
+        if (geteuid() != 0) {
+            fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+        } else {
+            SetImmutable(false);
+        }
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool made() const { return made_; }
+
+private:
+    bool SetImmutable(bool on) {
+        const int fd = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return done;
+    }
+
+    fs::path file_;
+    bool made_ = false;
+};
+
+TEST_F(PrefsTest, AReadOnlyStoreLoadsTheProgressAndKeepsChangesInMemory) {
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    Prefs::SetInt("Level", 12);
+    Prefs::SetString("Picture", "aGVsbG8=");
+    Prefs::Close();
+    const std::string stored = ReadBytes(folder / "prefs.db");
+    {
+        ReadOnlyFile readOnly(folder / "prefs.db");
+        if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a file read-only for root";
+
+        logging::Capture log;
+        EXPECT_FALSE(Prefs::Open(folder.path())) << "nothing reaches the file";
+        EXPECT_EQ(Prefs::GetInt("Level"), 12);
+        EXPECT_EQ(Prefs::GetString("Picture"), "aGVsbG8=");
+        Prefs::SetInt("Level", 13);
+        Prefs::DeleteKey("Picture");
+        Prefs::Save();
+        EXPECT_EQ(Prefs::GetInt("Level"), 13);
+        EXPECT_FALSE(Prefs::HasKey("Picture"));
+        Prefs::Close();
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains("read-only", LogLevel::Warning));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    }
+    EXPECT_TRUE(ReadBytes(folder / "prefs.db") == stored);
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    EXPECT_EQ(Prefs::GetInt("Level"), 12);
+}
+
+TEST_F(PrefsTest, AWriteRefusedByAnotherProgramsLockIsWrittenOnceItLetsGo) {
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    Prefs::SetInt("Gems", 1);
+    logging::Capture log;
+    {
+        OtherConnection other(folder / "prefs.db");
+        other.Run("BEGIN IMMEDIATE");
+        Prefs::SetInt("Gems", 2);
+        Prefs::SetInt("Level", 5);
+        Prefs::DeleteKey("Missing");
+        EXPECT_EQ(Prefs::GetInt("Gems"), 2) << "the game reads what it set";
+        other.Run("ROLLBACK");
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "one warning for the whole wait";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    Prefs::Save();
+    {
+        OtherConnection reader(folder / "prefs.db");
+        reader.Run("SELECT 1");
+    }
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("Gems"), 2);
+    EXPECT_EQ(Prefs::GetInt("Level"), 5);
+}
+
+TEST_F(PrefsTest, ClosingWaitsForAnotherProgramsLock) {
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    Prefs::SetInt("Level", 3);
+    OtherConnection other(folder / "prefs.db");
+    other.Run("BEGIN IMMEDIATE");
+    Prefs::SetInt("Level", 4);
+    Prefs::DeleteAll();
+    Prefs::SetInt("Gems", 9);
+    std::thread letGo([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        other.Run("ROLLBACK");
+    });
+    logging::Capture log;
+    Prefs::Close();
+    letGo.join();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    EXPECT_FALSE(Prefs::HasKey("Level"));
+    EXPECT_EQ(Prefs::GetInt("Gems"), 9);
+}
+
+TEST_F(PrefsTest, TheFileCarriesItsLayoutVersion) {
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    Prefs::SetInt("Level", 2);
+    Prefs::Close();
+    EXPECT_EQ(FileVersion(), 1);
+
+    // A store from before the version was kept is the same layout: it is read and stamped.
+    ExecuteOnFile("PRAGMA user_version = 0");
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    EXPECT_EQ(Prefs::GetInt("Level"), 2);
+    Prefs::Close();
+    EXPECT_EQ(FileVersion(), 1);
+}
+
+// A newer game's file is read where it can be, and never written, moved or repaired.
+struct NewerCase {
+    const char* name;
+    const char* layout;  // run on a fresh file with user_version 2
+    int level;           // what the game reads for "Level" (-1: nothing)
+    friend void PrintTo(const NewerCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PrefsNewerVersion : public PrefsTest, public ::testing::WithParamInterface<NewerCase> {};
+
+TEST_P(PrefsNewerVersion, IsReadButNotRewritten) {
+    ExecuteOnFile(GetParam().layout);
+    ExecuteOnFile("PRAGMA user_version = 2");
+    const std::string made = ReadBytes(folder / "prefs.db");
+
+    logging::Capture log;
+    EXPECT_FALSE(Prefs::Open(folder.path()));
+    EXPECT_EQ(Prefs::GetInt("Level", -1), GetParam().level);
+    Prefs::SetInt("Level", 40);
+    Prefs::Save();
+    Prefs::Close();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("newer version", LogLevel::Warning));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(ReadBytes(folder / "prefs.db") == made);
+    EXPECT_EQ(FileVersion(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PrefsNewerVersion,
+    ::testing::Values(
+        NewerCase{"SameTable",
+                  "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, "
+                  "changed TEXT); INSERT INTO prefs VALUES ('Level', 1, 17, 'today')",
+                  17},
+        NewerCase{"OtherTables", "CREATE TABLE progress (level INTEGER, stars INTEGER)", -1}),
+    [](const auto& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace engine

@@ -216,9 +216,11 @@ TEST_F(RenderSceneTest, ScheduledShotSavesTheAskedFrameAndQuits) {
     ASSERT_TRUE(FrameCapture::ScheduleShot(file, 3, 60, 40));
     StepFrames(2);
     EXPECT_TRUE(FrameCapture::shotPending());
+    EXPECT_FALSE(FrameCapture::shotSaved());
     EXPECT_FALSE(Engine::QuitRequested());
     StepFrames(1);
     EXPECT_FALSE(FrameCapture::shotPending());
+    EXPECT_TRUE(FrameCapture::shotSaved());
     EXPECT_FALSE(FrameCapture::active());
     EXPECT_TRUE(Engine::QuitRequested());
 

@@ -10,16 +10,6 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture2D.h"
 
-// SDL_image 2.6 forgets to free a parsed SVG document that has no size, so a broken drawing leaks a
-// few hundred bytes inside the library (once per path, as the library caches its answer). The
-// library's frames are only seen with the slow unwinder.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:IMG_LoadSizedSVG_RW\n";
-}
-extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0";
-}
-
 namespace engine {
 namespace {
 
@@ -127,6 +117,39 @@ TEST_F(SpriteLibraryTest, MissingOrBrokenArtLogsOnceAndGivesAChecker) {
         EXPECT_EQ(SpriteLibrary::LoadSprite(path), sprite);
         EXPECT_EQ(log.entries().size(), 0u);
     }
+}
+
+// Art that declares itself larger than the screen could ever need is never rasterised: one clear line,
+// and the placeholder in its place.
+TEST_F(SpriteLibraryTest, HugeArtGivesALineAndThePlaceholder) {
+    Write("Huge/billboard.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='100000000' height='100000000'>"
+          "<rect width='100000000' height='100000000' fill='#ff0000'/></svg>");
+    Write("Huge/endless.svg", "<svg width='1e300' height='1e300' viewBox='0 0 1 1'/>");
+    Write("Huge/strip.svg", "<svg width='5000' height='10'><rect width='5000' height='10'/></svg>");
+    for (const char* path : {"Huge/billboard", "Huge/endless", "Huge/strip"}) {
+        SCOPED_TRACE(path);
+        logging::Capture log;
+        auto sprite = SpriteLibrary::LoadSprite(path);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(std::string("\"") + path + "\" would take", LogLevel::Error));
+        EXPECT_TRUE(log.Contains("4096 x 4096", LogLevel::Error));
+        EXPECT_EQ(sprite->texture()->GetPixel(0, 0), Color::magenta()) << "the placeholder";
+    }
+}
+
+TEST_F(SpriteLibraryTest, ArtThatWouldOutgrowTheLimitAtANewScaleKeepsItsPixels) {
+    Write("Background/wide.svg",
+          "<svg width='2000' height='100'><rect width='2000' height='100' fill='#0000ff'/></svg>");
+    auto sprite = SpriteLibrary::LoadSprite("Background/wide");
+    ASSERT_EQ(sprite->texture()->width(), 2000);
+    logging::Capture log;
+    SpriteLibrary::SetPixelsPerUnit(250.f);
+    EXPECT_TRUE(log.Contains("5000 x 250", LogLevel::Error));
+    EXPECT_EQ(sprite->texture()->width(), 2000);
+    EXPECT_EQ(sprite->texture()->GetPixel(10, 10), Color::blue());
+    EXPECT_NEAR(sprite->bounds().size().x, 20.f, 1e-4f) << "the same size in the world";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -114,6 +115,13 @@ TEST_F(Layout, GetSquareClampsToTheLevelsSize) {
         EXPECT_EQ(cell->row, c.wantRow) << c.row << "," << c.col;
         EXPECT_EQ(cell->col, c.wantCol) << c.row << "," << c.col;
     }
+    // Sizes the level reader refuses still give a cell of the grid.
+    for (const int size : {INT32_MIN, 0, INT32_MAX}) {
+        builder_->maxRows = builder_->maxCols = size;
+        const Square* cell = builder_->GetSquare(INT32_MAX, INT32_MIN);
+        ASSERT_NE(cell, nullptr) << size;
+        EXPECT_EQ(cell->col, 0) << size;
+    }
 }
 
 TEST_F(Layout, GetSquareAnswersNoneBeforeAnyCellIsBuilt) {
@@ -133,6 +141,8 @@ TEST_F(Layout, RingsAroundACellFollowTheRowShift) {
         {3, 3, {{2, 3}, {2, 4}, {3, 2}, {3, 3}, {3, 4}, {4, 3}, {4, 4}}},
         {0, 0, {{0, 0}, {0, 1}, {1, 0}}},
         {1, 9, {{0, 9}, {0, 10}, {1, 8}, {1, 9}, {2, 9}, {2, 10}}},
+        // The lowest row of the level's size reaches the row built under it.
+        {7, 3, {{6, 3}, {6, 4}, {7, 2}, {7, 3}, {7, 4}, {8, 3}, {8, 4}}},
     };
     for (const Case& c : cases) {
         std::set<std::pair<int, int>> got;

@@ -99,6 +99,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, EnergyFill,
                              return "Level" + std::to_string(param.param.level);
                          });
 
+// Each request to destroy a bubble feeds the meter, the ones after its destruction has begun too; the
+// bubble itself goes once.
+TEST_F(EnergyMeter, ARepeatedDestroyFeedsTheMeterAndDoesNothingMore) {
+    AddMeter(4);
+    Ball* ball = builder_->GetSquare(0, 0)->Busy();
+    ASSERT_NE(ball, nullptr);
+    ball->destroy();
+    const float once = meter_->progress;
+    const int32_t score = mainscript::Score();
+    EXPECT_GT(once, 0.0f);
+    ball->destroy();
+    EXPECT_FLOAT_EQ(meter_->progress, 2.0f * once);
+    EXPECT_EQ(mainscript::Score(), score);
+}
+
 TEST_F(EnergyMeter, FiveThrownAwayBubblesFillIt) {
     AddMeter(5);
     for (int i = 0; i < 4; ++i)

@@ -121,32 +121,39 @@ TEST_F(Snap, OneImpactNeverShovesMoreThanFiftyBubbles) {
     EXPECT_EQ(std::count_if(balls.begin(), balls.end(), [](Ball* b) { return b->animStarted; }), 50);
 }
 
-// The search grows its radius by 0.2 a step up to 15; a shot with no free cell within reach is
-// removed and the round goes on.
+// The search grows its radius by 0.2 a step up to 15, over every cell of the grid once none is free
+// where the shot stopped; a shot with no free cell within reach is removed, the shot is over and the
+// round goes on.
 TEST_F(Snap, TheSearchGivesUpPastFifteenUnits) {
     struct Case {
         float below;
         bool settles;
     };
+    // The last row built, far below the level's size.
+    Square* lowest =
+        builder_->squares[static_cast<size_t>(creatorBall::SquareIndex(creatorBall::rows, 5))].Get();
     for (const Case c : {Case{14.0f, true}, Case{16.0f, false}}) {
-        Square* top = builder_->GetSquare(0, 5);
-        if (Ball* held = top->Busy()) held->gameObject()->SetActive(false);
-        top->Busy(nullptr);
-        Ball* shot = StoppedShot(top->transform()->position() - glm::vec3(0.0f, c.below, 0.0f));
+        Ball* shot = StoppedShot(lowest->transform()->position() - glm::vec3(0.0f, c.below, 0.0f));
+        controller_->ballFlying = true;
         const engine::Ref<Ball> ref(shot);
         int finished = 0;
         // The shot's own physics step would put it onto its cell; this placed bubble is put there by
-        // hand, before the round that follows looks at what hangs.
+        // hand.
         shot->StartRoutine(shot->pullToMesh(nullptr, [&finished, ref] {
             ++finished;
             if (ref) ref->transform()->SetPosition(ref->meshPos);
         }));
-        StepSeconds(2.5f);
-        EXPECT_EQ(finished, 1) << c.below;
-        EXPECT_EQ(top->Busy() == shot, c.settles) << c.below;
+        for (int step = 0; step < 150 && finished == 0; ++step)
+            StepFrames(1);
+        ASSERT_EQ(finished, 1) << c.below;
+        EXPECT_EQ(lowest->Busy() == shot, c.settles) << c.below;
+        EXPECT_FALSE(controller_->ballFlying) << c.below;
         StepFrames(1);
         EXPECT_EQ(bool(ref), c.settles) << c.below;
-        if (ref) ref->gameObject()->SetActive(false);
+        if (ref) {
+            lowest->Busy(nullptr);
+            engine::Object::DestroyImmediate(ref->gameObject());
+        }
     }
 }
 

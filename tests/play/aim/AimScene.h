@@ -30,6 +30,8 @@ protected:
 
     // The level's code for a cell (0: none).
     virtual int LevelCode(int row, int col) const { return row >= kRows ? 0 : ColourCode(row, col); }
+    // The number the level is played as.
+    virtual int LevelNumber() const { return 3; }
 
     void SetUp() override {
         PlayTest::SetUp();
@@ -41,7 +43,7 @@ protected:
                 level += std::to_string(LevelCode(row, col)) + " ";
             level += "\n";
         }
-        PlayLevel(3, level);
+        PlayLevel(LevelNumber(), level);
         builder = creatorBall::Instance();
         controller = mainscript::Instance();
         line = DrawLine::Instance();
@@ -66,14 +68,8 @@ protected:
     engine::GameObject* Ghost() const { return controller->targetPositionBall.Get(); }
 
     // Puts a finger down at a world point; the line is cast in that frame.
-    void Aim(glm::vec2 finger) {
-        PointerDown(ToScreen({finger.x, finger.y, 0.f}));
-        StepFrames(1);
-    }
-    void Release(glm::vec2 finger) {
-        PointerUp(ToScreen({finger.x, finger.y, 0.f}));
-        StepFrames(1);
-    }
+    void Aim(glm::vec2 finger) { PressAtWorld(finger); }
+    void Release(glm::vec2 finger) { ReleaseAtWorld(finger); }
 
     creatorBall* builder = nullptr;
     mainscript* controller = nullptr;

@@ -147,6 +147,34 @@ INSTANTIATE_TEST_SUITE_P(Aim, OneWallThenABubble,
                                            OneWallCase{"FarWithTheAimBoost", -1.f, true, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Bubbles only at the right of the top row: off the left wall the path meets the top border.
+class TopAfterAWall : public AimScene {
+protected:
+    int LevelCode(int row, int col) const override { return row == 0 && col >= 4 ? ColourCode(row, col) : 0; }
+};
+
+// The ghost that lands near the wall shows on the very frame the path is cast, wherever it stood
+// before.
+TEST_F(TopAfterAWall, TheGhostNearTheWallShowsOnTheFrameItIsCast) {
+    const Ball* far = builder->GetSquare(0, 8)->Busy();
+    ASSERT_NE(far, nullptr);
+    Aim(At(*far));
+    ASSERT_EQ(controller->targetBall.Get(), far);
+    Release(At(*far) + glm::vec2(0.f, -20.f));  // below the lower line: no shot
+
+    const float topY = controller->TopBorder->transform()->position().y;
+    const glm::vec2 wall(kLeftWallX, topY - 0.6f);
+    Aim(wall);
+    EXPECT_EQ(line->reversCount, 1);
+    EXPECT_EQ(controller->targetBall.Get(), nullptr);
+    const Square* cell = controller->targetPositionSquare.Get();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->row, 0);
+    EXPECT_EQ(At(*Ghost()->transform()), At(*cell));
+    EXPECT_LE(glm::distance(At(*cell), controller->collidingPoints[0]), DrawLine::kGhostReachAfterWall);
+    EXPECT_TRUE(Ghost()->activeSelf());
+}
+
 TEST_F(AimLineTest, TwoWallsHideTheGhostAndDrawOnlyTwoSegments) {
     const glm::vec2 wall(kLeftWallX, -2.3f);
     Aim(wall);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/GameObject.h"
 #include "field/Ball.h"
 #include "field/ItemKind.h"
@@ -49,6 +51,15 @@ protected:
     static Square* Second() { return Slot("boxSecond"); }
     static Square* First() { return Slot("boxFirst"); }
     static BallColor ColorOf(const Ball* ball) { return ball->itemKind()->color; }
+
+    // A real shot, aimed and released with the finger, straight up into the field.
+    void Shoot() {
+        const glm::vec2 screen = ToScreen({0.1f, 0.5f, 0.f});
+        PointerDown(screen);
+        StepFrames(1);
+        PointerUp(screen);
+        StepFrames(1);
+    }
 
     // A shot on its way: the status the shot sets, and the shot bubble the round waits for.
     void StartShot() {

@@ -14,6 +14,8 @@ constexpr int kTop = 0, kRescuePets = 2;
 constexpr int kTargets = 0, kClearField = 1;
 
 class RoundTest : public RoundScene {};
+// Rounds that start with a real shot.
+using ShotRoundTest = RoundTest;
 
 TEST_F(RoundTest, PlayStartsAFrameAfterTheBannerWithTheLauncherLoaded) {
     std::vector<GameState> seen;
@@ -80,6 +82,20 @@ TEST_F(RoundTest, AWonLevelWithMovesLeftSendsUpItsLauncherBubblesAndReachesItsRe
     EXPECT_EQ(engine::Prefs::GetInt("Level.001.StarsCount"), controller->stars);
 }
 
+// The last move bursts the two blue bubbles and leaves four: the level is won, the four drop into the
+// pot for their score, and what the win stores is what the player ends with.
+TEST_F(ShotRoundTest, ASmallFieldWonOnItsLastMoveStoresItsFinalScoreAndStars) {
+    Play(Level(kTop, kClearField, 1, "3 3 3 3 1 1\n", "RANDOMCOLOR 1\nSTARS 100/150/300\n"));
+    Shoot();
+    ASSERT_TRUE(StepUntil([] { return mainscript::CurrentStatus() == GameState::WinMenu; }, 20.0f));
+    StepSeconds(3.0f);
+    EXPECT_EQ(mainscript::Score(), 160) << "10 + 20 + 30 for the group, 10 + 20 + 30 + 40 in the pot";
+    EXPECT_EQ(controller->stars, 2);
+    EXPECT_EQ(engine::Prefs::GetInt("Score1"), mainscript::Score());
+    EXPECT_EQ(engine::Prefs::GetInt("Level.001.StarsCount"), controller->stars);
+    EXPECT_EQ(engine::Prefs::GetInt("CurrentLevel"), 1);
+}
+
 TEST_F(RoundTest, AClearFieldLevelIsWonWithFiveBubblesLeftNotCountingFallingOnes) {
     Play(Level(kTop, kClearField, 10, "1 3 1 3 1 3\n"));
     engine::Transform* field = engine::GameObject::Find("-Meshes/-Ball")->transform();
@@ -112,13 +128,11 @@ TEST_F(RoundTest, StarsAtTheirThresholdsEqualScoresIncludedAndNeverLost) {
     }
 }
 
-TEST_F(RoundTest, AStarTheLevelGivesNoScoreForIsNeverReached) {
-    Play(Level(kTop, kTargets, 10, kBlueRed));
-    LevelData::star2 = 0;
-    LevelData::star3 = 0;
-    mainscript::Score(150);
-    StepFrames(1);
-    EXPECT_EQ(controller->stars, 1);
+TEST_F(RoundTest, StarsOfZeroAreReachedFromTheStart) {
+    Play(Level(kTop, kTargets, 10, kBlueRed, "STARS 0/0/0\n"));
+    EXPECT_EQ(mainscript::Score(), 0);
+    EXPECT_EQ(controller->stars, 3);
+    EXPECT_EQ(controller->ProgressFraction(), 0.0f);
 }
 
 TEST_F(RoundTest, TheProgressIsTheShareOfTheThirdStarAndZeroWithoutOne) {
@@ -128,18 +142,6 @@ TEST_F(RoundTest, TheProgressIsTheShareOfTheThirdStarAndZeroWithoutOne) {
     LevelData::star3 = 0;
     EXPECT_EQ(controller->ProgressFraction(), 0.0f);
 }
-
-// A real shot, aimed and released with the finger, straight up into the field.
-class ShotRoundTest : public RoundTest {
-protected:
-    void Shoot() {
-        const glm::vec2 screen = ToScreen({0.1f, 0.5f, 0.f});
-        PointerDown(screen);
-        StepFrames(1);
-        PointerUp(screen);
-        StepFrames(1);
-    }
-};
 
 TEST_F(ShotRoundTest, AShotsRoundEndsWithPlayBackAndTheNextBubbleReady) {
     Play(Level(kTop, kTargets, 10, kBlueRed));

@@ -38,6 +38,10 @@ protected:
         StepFrames(1);  // the controller starts the level
         mainscript::currentLevel = 12;
         LevelData::LimitAmount(0);
+        // Thresholds above every score here, so that the stars are the ones each test sets.
+        LevelData::star1 = 10000;
+        LevelData::star2 = 20000;
+        LevelData::star3 = 30000;
         holder->GameStatus(GameState::Playing);
         journal.clear();
         GameEvent::OnStatus.Add(Listener("screen"));
@@ -157,19 +161,26 @@ TEST_F(WinSequenceTest, FieldBubblesDropInOrderAndTheWaitingLauncherBubbleGoesUp
 // Something that never leaves the field: the win stops waiting for it 5 s after the wait began and
 // shows its result anyway.
 TEST_F(WinSequenceTest, WaitsForTheFieldToClearGiveUpAfterFiveSeconds) {
+    enum class Stuck { Tagged, Rotating, Falling };
     struct Case {
         const char* name;
-        bool stuckRotating;  // a bubble that stays under "-Rotating"; otherwise one that stays tagged "Ball"
-        float waitBegins;    // seconds after the win: after the notice, the drops and the moves bonus
+        Stuck stuck;       // a bubble that stays tagged "Ball", under "-Rotating", or falling for good
+        float waitBegins;  // seconds after the win: after the notice, the drops and the moves bonus
     };
     const Case cases[] = {
-        {"tagged bubble", false, 1.0f},
-        {"rotating bubble", true, 1.5f},
+        {"tagged bubble", Stuck::Tagged, 1.0f},
+        {"rotating bubble", Stuck::Rotating, 1.5f},
+        {"falling bubble", Stuck::Falling, 1.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameObject* stuck = GameObject::Create("stuck", c.stuckRotating ? rotating->transform() : nullptr);
-        if (!c.stuckRotating) stuck->SetTag("Ball");
+        GameObject* stuck =
+            GameObject::Create("stuck", c.stuck == Stuck::Rotating ? rotating->transform() : nullptr);
+        if (c.stuck == Stuck::Tagged) stuck->SetTag("Ball");
+        if (c.stuck == Stuck::Falling) {
+            stuck->SetTag("Destroy");
+            stuck->AddComponent<Ball>()->falling = true;
+        }
         holder->winStarted = false;
         holder->GameStatus(GameState::Playing);
         engine::logging::Capture log;

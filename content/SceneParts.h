@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/Color.h"
+
+namespace engine {
+class GameObject;
+}
+
+// Pieces every screen around play has: the main camera and the sky and hills behind everything.
+class SceneParts {
+public:
+    static engine::GameObject* MainCamera(engine::Color sky);
+    static void Background();
+};

@@ -1,0 +1,7 @@
+#include "meta/ButtonSound.h"
+
+#include "play/SoundBase.h"
+
+void ButtonSound::PlaySoundButton() {
+    SoundBase::Play(&SoundBase::click);
+}

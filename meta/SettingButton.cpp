@@ -1,0 +1,7 @@
+#include "meta/SettingButton.h"
+
+#include "engine/core/Transform.h"
+
+void SettingButton::Start() {
+    originPos = transform()->localPosition();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The kinds of advertisement the ad network serves.
+enum class AdFormat { Interstitial, Rewarded, Banner };

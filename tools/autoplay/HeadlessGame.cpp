@@ -1,0 +1,26 @@
+#include "tools/autoplay/HeadlessGame.h"
+
+#include "content/Content.h"
+#include "engine/app/Application.h"
+#include "engine/app/EngineSystems.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
+
+void BootHeadlessGame(const std::filesystem::path& dataDir, const std::filesystem::path& assets, unsigned seed,
+                      int screenWidth, int screenHeight) {
+    using namespace engine;
+    std::error_code unusable;  // the store then keeps its values in memory, with a warning
+    std::filesystem::create_directories(dataDir, unusable);
+    Engine::Boot();
+    InstallEngineSystems();
+    Application::SetHeadless(true);
+    Application::SetPersistentDataPath(dataDir);
+    if (!assets.empty()) Resources::SetRoot(assets);
+    Random::InitState(seed);
+    Prefs::Open(dataDir);
+    Screen::SetSize(screenWidth, screenHeight);
+    content::RegisterContent();
+}
