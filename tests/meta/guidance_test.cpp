@@ -12,6 +12,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GuidanceMask.h"
 #include "engine/ui/Image.h"
+#include "field/Ball.h"
+#include "field/Square.h"
 #include "meta/CircleGuidance.h"
 #include "meta/GuideManagers.h"
 #include "meta/Tutorial.h"
@@ -204,6 +206,35 @@ TEST_F(GuidanceTest, ARepeatedLevelKeepsItsFirstStepAndABrokenGuideGuidesNothing
         EXPECT_TRUE(Guide().dictGuide.empty());
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     }
+}
+
+// Every shipped step of the play scene points at a picture of the play screen, and the swap
+// button's step lets its click swap the launcher's bubbles before play starts.
+TEST_F(GuidanceTest, TheShippedStepsFindTheirTargetsAndTheSwapStepSwaps) {
+    StartLevel(3);
+    Guide().LoadData();
+    ASSERT_FALSE(Guide().dictGuide.empty());
+    for (const auto& [level, step] : Guide().dictGuide) {
+        if (step.scene != "game" || level == 1) continue;
+        SCOPED_TRACE(step.uiPath);
+        const std::string_view path(step.uiPath);
+        ASSERT_TRUE(path.starts_with("Canvas/"));
+        engine::Transform* found = engine::GameObject::Find("Canvas")->transform()->Find(path.substr(7));
+        ASSERT_NE(found, nullptr);
+        EXPECT_NE(found->GetComponent<engine::Image>(), nullptr);
+    }
+
+    ClickAt("PrePlayBanner/Image");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Guide().isGuiding);
+    const auto* catapult = engine::GameObject::Find("boxCatapult")->GetComponent<Square>();
+    const Ball* launcherBall = catapult->Busy();
+    ASSERT_NE(launcherBall, nullptr);
+    ClickAt("ButtonSwitch");
+    EXPECT_EQ(Status(), GameState::Playing);
+    EXPECT_EQ(Prefs::GetInt("Guide"), 3);
+    StepSeconds(0.5f);
+    EXPECT_NE(catapult->Busy(), launcherBall);
 }
 
 TEST_F(GuidanceTest, TheTutorialWindowHasPicturesOnlyForItsLevels) {
