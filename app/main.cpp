@@ -30,6 +30,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/FrameCapture.h"
 #include "platform/ads/OfflineAdLayer.h"
+#include "platform/social/OfflineSocialClient.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct CommandLine {
     std::optional<std::string>
         level;  // as given; checked against the shipped levels once the assets are known
     std::string ads = "ready";
+    std::string social = "ready";
 };
 
 // The whole of `text` as a number, when it is one.
@@ -64,7 +66,7 @@ CLI::Validator NotNegative(const std::string& what) {
             const std::optional<int> number = WholeNumber(text);
             return number && *number >= 0 ? std::string() : "expected " + what + ", 0 or more";
         },
-        "INT>=0");
+        "NONNEGATIVE");
 }
 
 // The levels that ship are Levels/1 … Levels/N with no gap; N (0 when there are none).
@@ -73,6 +75,16 @@ int LastShippedLevel() {
     while (engine::Resources::Find("Levels/" + std::to_string(last + 1), ".txt"))
         ++last;
     return last;
+}
+
+// The offline social network of the run: "ready", "cancel" (logins are cancelled), "fail" (logins
+// fail) or "offline" (graph requests fail).
+OfflineSocialSettings SocialSettings(const std::string& script) {
+    OfflineSocialSettings settings;
+    if (script == "cancel") settings.login = SocialOutcome::Cancel;
+    if (script == "fail") settings.login = SocialOutcome::Fail;
+    settings.online = script != "offline";
+    return settings;
 }
 
 // A usage error found after parsing: printed like CLI11's own, the exit code of a usage error.
@@ -150,6 +162,7 @@ int RunGame(const CommandLine& options) {
     if (!options.assets.empty()) Resources::SetRoot(options.assets);
     if (options.seed) Random::InitState(*options.seed);
     OfflineAdLayer::Configure({.script = ParseAdScript(options.ads).value_or(AdScript::Ready)});
+    OfflineSocialClient::Configure(SocialSettings(options.social));
     Prefs::Open(Application::persistentDataPath());
     if (!options.headless) AudioOutput::OpenDevice();  // no device: the game runs silent, with one warning
     content::RegisterContent();
@@ -216,6 +229,10 @@ int main(int argc, char** argv) {
                    "How the offline ad network behaves: ready, none (nothing loads), fail (loads fail), "
                    "skip (rewarded videos are skipped), duplicate (a watched video reports twice)")
         ->check(CLI::IsMember({"ready", "none", "fail", "skip", "duplicate"}));
+    cli.add_option("--social", options.social,
+                   "How the offline social network behaves: ready, cancel (logins are cancelled), fail (logins "
+                   "fail), offline (the profile picture cannot be fetched)")
+        ->check(CLI::IsMember({"ready", "cancel", "fail", "offline"}));
     cli.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     cli.add_flag("--version", options.version, "Print the version and exit");
     try {

@@ -8,6 +8,7 @@
 #include "content/GameSortingLayers.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/SoundBaseTemplate.h"
+#include "content/SceneParts.h"
 #include "content/ServicesTemplate.h"
 #include "content/SpriteBuilder.h"
 #include "content/Templates.h"
@@ -94,6 +95,7 @@ void GameScene::Build() {
     // start may already move the status on from the controller's first one.
     auto* controller = BuildCamera()->AddComponent<mainscript>();
     GameObject::Create("GameEvent")->AddComponent<GameEvent>();
+    SceneParts::Music();
     BuildBackground();
     BuildParents();
     GameObject* field = BuildField();

@@ -27,5 +27,5 @@ void BuildPopupScore(engine::GameObject& root) {
 void GameScene::BuildScorePopups(mainscript& controller) {
     engine::Resources::RegisterTemplate(kPopupScore, engine::Template(kPopupScore, BuildPopupScore));
     controller.popupScore = kPopupScore;
-    controller.fireEffect = Templates::kExplosion;
+    controller.fireEffect = Templates::kBombFlash;
 }

@@ -4,23 +4,39 @@
 
 #include "content/GameSortingLayers.h"
 #include "content/SceneParts.h"
+#include "content/SpriteBuilder.h"
 #include "content/WidgetBuilder.h"
 #include "content/Windows.h"
+#include "engine/anim/Ease.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Color.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "field/BubbleInfoPanel.h"
 #include "meta/Counter.h"
+#include "meta/GUIAdmin.h"
 #include "meta/InitScript.h"
 #include "meta/LIFESAddCounter.h"
-#include "meta/LevelListView.h"
+#include "meta/PlayerAvatar.h"
+#include "meta/LevelsMap.h"
+#include "meta/MapCamera.h"
+#include "meta/MapLoadingCollider.h"
 #include "meta/MapScene.h"
+#include "meta/Version.h"
+#include "platform/levelmap/WaypointsMover.h"
+#include "play/CameraSize.h"
 #include "play/GameEvent.h"
 
 namespace {
@@ -28,70 +44,33 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-constexpr float kCanvasHeight = 1280.f;
 constexpr float kHeaderHeight = 130.f;
-constexpr float kCellWidth = 136.f;
-constexpr float kRowHeight = 176.f;
-constexpr float kMarkerSize = 112.f;
-constexpr float kStarSize = 38.f;
+constexpr int kNumbersCanvasOrder = 0;
+constexpr int kHeaderCanvasOrder = 10;
+constexpr int kEffectOrder = -30;
+constexpr int kCloudOrder = -10;
+constexpr float kRingTurnSeconds = 4.f;
 
-// The shipped levels, 1 up to the first missing file.
-int ShippedLevelCount() {
-    int count = 0;
-    while (engine::Resources::Find("Levels/" + std::to_string(count + 1), ".txt")) ++count;
-    return count;
+void BuildRing(GameObject& root) {
+    SpriteBuilder::AddSprite(root, "Map/ring", GameSortingLayers::kBackground, kEffectOrder);
+    engine::Tweens::LocalRotate(root.transform(), {0.f, 0.f, -360.f}, kRingTurnSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::TweenLoop::Incremental);
 }
 
-RectTransform* MapCanvas() {
-    GameObject* root = GameObject::Create("Canvas");
-    auto* area = root->AddComponent<RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName(GameSortingLayers::kUi);
-    return area;
+void BuildUnlockEffect(GameObject& root) {
+    engine::ParticleSystem::Settings burst;
+    burst.loop = false;
+    burst.rateOverTime = 0.f;
+    burst.burstCount = 14;
+    burst.startLifetime = 0.8f;
+    burst.startSpeed = 2.5f;
+    burst.startSize = 0.45f;
+    SpriteBuilder::AddSparks(root, "Map/unlock", burst);
 }
 
-LevelListView::Entry LevelEntry(RectTransform* column, int number) {
-    const int index = number - 1;
-    const float x = (static_cast<float>(index % MapSceneBuilder::kColumns) - (MapSceneBuilder::kColumns - 1) / 2.f) *
-                    kCellWidth;
-    const float y = -kRowHeight / 2.f - static_cast<float>(index / MapSceneBuilder::kColumns) * kRowHeight;
-    RectTransform* button =
-        WidgetBuilder::Widget(column, "Level" + std::to_string(number), {0.5f, 1.f}, {x, y}, {kCellWidth, kRowHeight});
-    WidgetBuilder::AddImage(WidgetBuilder::Widget(button, "Marker", {0.5f, 0.5f}, {0.f, 18.f}, {kMarkerSize, kMarkerSize}),
-                            "Map/marker");
-    // A locked level greys its marker and shows a padlock under its number.
-    RectTransform* lock = WidgetBuilder::Widget(button, "Lock", {0.5f, 0.5f}, {0.f, 18.f}, {kMarkerSize, kMarkerSize});
-    WidgetBuilder::AddImage(lock, "Map/marker_locked");
-    WidgetBuilder::AddImage(WidgetBuilder::Widget(lock, "Padlock", {0.5f, 0.5f}, {0.f, -44.f}, {40.f, 46.f}),
-                            "Map/padlock");
-    WidgetBuilder::AddText(WidgetBuilder::Widget(button, "Number", {0.5f, 0.5f}, {0.f, 24.f}, {kMarkerSize, 70.f}),
-                           std::to_string(number), 46);
-    LevelListView::Entry entry;
-    entry.number = number;
-    entry.button = button;
-    entry.lockMark = lock->gameObject();
-    for (int i = 0; i < 3; ++i) {
-        const glm::vec2 at{(static_cast<float>(i) - 1.f) * kStarSize, -kRowHeight / 2.f + 30.f + (i == 1 ? -6.f : 0.f)};
-        RectTransform* empty = WidgetBuilder::Widget(button, "NoStar" + std::to_string(i + 1), {0.5f, 0.5f}, at,
-                                                     {kStarSize, kStarSize});
-        WidgetBuilder::AddImage(empty, "Map/star_empty");
-        RectTransform* star = WidgetBuilder::Widget(button, "Star" + std::to_string(i + 1), {0.5f, 0.5f}, at,
-                                                    {kStarSize, kStarSize});
-        WidgetBuilder::AddImage(star, "Decorations/star");
-        entry.emptyStars[i] = empty->gameObject();
-        entry.stars[i] = star->gameObject();
-    }
-    return entry;
-}
-
-void BuildLevels(RectTransform* canvas) {
-    RectTransform* column = WidgetBuilder::Widget(canvas, "Levels", {0.5f, 1.f}, {0.f, -kHeaderHeight - 10.f},
-                                                  {MapSceneBuilder::kColumns * kCellWidth, 0.f});
-    auto* list = column->gameObject()->AddComponent<LevelListView>();
-    list->column = column;
-    list->viewHeight = kCanvasHeight - kHeaderHeight;
-    const int count = ShippedLevelCount();
-    for (int number = 1; number <= count; ++number) list->entries.push_back(LevelEntry(column, number));
+void BuildCloud(GameObject& root, const char* sprite) {
+    SpriteBuilder::AddSprite(root, sprite, GameSortingLayers::kBackground, kCloudOrder);
 }
 
 // An icon and its count in a dark pill; the count's text object is named as the counter it shows.
@@ -104,23 +83,108 @@ void HeaderCount(RectTransform* header, const char* name, const char* icon, floa
     count->gameObject()->AddComponent<Counter>();
 }
 
+// The player's face at the header's left: a drawn face until the profile picture replaces it.
+void Avatar(RectTransform* header) {
+    RectTransform* frame = WidgetBuilder::Widget(header, "Avatar", {0.5f, 0.5f}, {-305.f, 8.f}, {96.f, 96.f});
+    WidgetBuilder::AddImage(frame, "Map/avatar_frame");
+    RectTransform* face = WidgetBuilder::Widget(frame, "Default", {0.5f, 0.5f}, {0.f, 0.f}, {80.f, 80.f});
+    engine::Image* drawn = WidgetBuilder::AddImage(face, "Map/avatar_default");
+    RectTransform* picture = WidgetBuilder::Widget(frame, "Picture", {0.5f, 0.5f}, {0.f, 0.f}, {80.f, 80.f});
+    engine::Image* photo = WidgetBuilder::AddImage(picture, "");
+    auto* avatar = frame->gameObject()->AddComponent<PlayerAvatar>();
+    avatar->defaultPicture = drawn;
+    avatar->image = photo;
+}
+
 // Under the lives: the time to the next life, or "Full".
 void LifeClock(RectTransform* header) {
-    RectTransform* clock = WidgetBuilder::Widget(header, "LifeTimer", {0.5f, 0.5f}, {-150.f, -44.f}, {200.f, 36.f});
+    RectTransform* clock = WidgetBuilder::Widget(header, "LifeTimer", {0.5f, 0.5f}, {-90.f, -44.f}, {200.f, 36.f});
     WidgetBuilder::AddText(clock, "", 28);
     clock->gameObject()->AddComponent<LIFESAddCounter>();
 }
 
-void BuildHeader(RectTransform* canvas) {
+void VersionLabel(RectTransform* canvas) {
+    RectTransform* label = WidgetBuilder::Widget(canvas, "Version", {1.f, 0.f}, {-70.f, 24.f}, {130.f, 32.f});
+    WidgetBuilder::AddText(label, "", 22)->SetRaycastTarget(false);
+    label->gameObject()->AddComponent<Version>();
+}
+
+}  // namespace
+
+void MapSceneBuilder::Register() {
+    engine::SceneManager::RegisterScene(kName, Build);
+    RegisterTemplates();
+}
+
+void MapSceneBuilder::RegisterTemplates() {
+    engine::Resources::RegisterTemplate(kRingTemplate, engine::Template("CircleEffect", BuildRing));
+    engine::Resources::RegisterTemplate(kUnlockTemplate, engine::Template("UnlockEffect", BuildUnlockEffect));
+    engine::Resources::RegisterTemplate(kCloudTemplates[0], engine::Template("Cloud", [](GameObject& root) {
+                                            BuildCloud(root, "Map/cloud_1");
+                                        }));
+    engine::Resources::RegisterTemplate(kCloudTemplates[1], engine::Template("Cloud", [](GameObject& root) {
+                                            BuildCloud(root, "Map/cloud_2");
+                                        }));
+}
+
+int MapSceneBuilder::ShippedLevelCount() {
+    int count = 0;
+    while (engine::Resources::Find("Levels/" + std::to_string(count + 1), ".txt")) ++count;
+    return count;
+}
+
+// The camera fits the phone's shape, drags over the map and carries the two edges that meet the
+// loading marks.
+void MapSceneBuilder::BuildCamera() {
+    GameObject* eye = SceneParts::MainCamera(engine::Color::FromBytes(120, 190, 245));
+    auto* body = eye->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0.f);
+    body->SetFreezeRotation(true);
+    for (const char* edge : {"ColliderTop", "ColliderBottom"}) {
+        GameObject* side = GameObject::Create(edge, eye->transform());
+        auto* area = side->AddComponent<engine::BoxCollider2D>();
+        area->SetSize({kSectionWidth, 0.5f});
+        area->SetIsTrigger(true);
+        side->AddComponent<MapLoadingCollider>();
+    }
+    eye->AddComponent<CameraSize>();
+    auto* camera = eye->AddComponent<MapCamera>();
+    camera->Camera = eye->GetComponent<engine::Camera>();
+    camera->Bounds = engine::Bounds({0.f, kMapHeight / 2.f, 0.f}, {kSectionWidth, kMapHeight, 0.f});
+}
+
+// Made inactive and woken once its references are set, so that its first reset finds them.
+void MapSceneBuilder::BuildLevelsMap(GameObject* character) {
+    GameObject* holder = GameObject::Create("LevelsMap");
+    holder->SetActive(false);
+    auto* map = holder->AddComponent<LevelsMap>();
+    map->WaypointsMover = character->GetComponent<WaypointsMover>();
+    map->MapCamera = engine::Object::FindObjectOfType<MapCamera>();
+    // Windows: LevelsMap::windowsRoot = the window manager's object
+    holder->SetActive(true);
+}
+
+RectTransform* MapSceneBuilder::BuildCanvas(const char* name, int order) {
+    GameObject* root = GameObject::Create(name);
+    auto* area = root->AddComponent<RectTransform>();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName(GameSortingLayers::kUi);
+    canvas->SetSortingOrder(order);
+    return area;
+}
+
+void MapSceneBuilder::BuildHeader(RectTransform* canvas) {
     RectTransform* header = WidgetBuilder::Band(canvas, "Header", 1.f, -kHeaderHeight / 2.f, kHeaderHeight);
     WidgetBuilder::AddImage(header, "Map/header")->SetRaycastTarget(true);
-    HeaderCount(header, "Lifes", "Map/heart", -170.f);
-    HeaderCount(header, "Gems", "Map/gem", 170.f);
+    Avatar(header);
+    HeaderCount(header, "Lifes", "Map/heart", -110.f);
+    HeaderCount(header, "Gems", "Map/gem", 190.f);
     LifeClock(header);
+    VersionLabel(canvas);
 }
 
 // Covers the map until the arrival steps are done, so that no tap reaches it before.
-GameObject* BuildMask(RectTransform* canvas) {
+GameObject* MapSceneBuilder::BuildMask(RectTransform* canvas) {
     RectTransform* mask = WidgetBuilder::Widget(canvas, "MapMask", {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
     mask->SetAnchorMax({1.f, 1.f});
     mask->SetSizeDelta({0.f, 0.f});
@@ -128,24 +192,68 @@ GameObject* BuildMask(RectTransform* canvas) {
     return mask->gameObject();
 }
 
-}  // namespace
-
-void MapSceneBuilder::Register() {
-    engine::SceneManager::RegisterScene(kName, Build);
+// The developer's column of buttons, left of the map, in debug builds only.
+void MapSceneBuilder::BuildAdminPanel(RectTransform* canvas) {
+#ifndef NDEBUG
+    RectTransform* panel = WidgetBuilder::Widget(canvas, "GUIAdmin", {0.f, 1.f}, {110.f, -330.f}, {200.f, 300.f});
+    auto* admin = panel->gameObject()->AddComponent<GUIAdmin>();
+    struct Entry {
+        const char* label;
+        void (GUIAdmin::*action)();
+    };
+    const Entry entries[] = {{"Add 100 coins", &GUIAdmin::AddCoins},
+                             {"All levels", &GUIAdmin::AllLevels},
+                             {"Clear all", &GUIAdmin::ClearAll}};
+    float y = 100.f;
+    for (const Entry& entry : entries) {
+        RectTransform* button = WidgetBuilder::Widget(panel, entry.label, {0.5f, 0.5f}, {0.f, y}, {190.f, 44.f});
+        WidgetBuilder::AddImage(button, "", engine::Color::FromBytes(40, 40, 60, 200))->SetRaycastTarget(true);
+        WidgetBuilder::AddText(WidgetBuilder::Widget(button, "Text", {0.5f, 0.5f}, {0.f, 0.f}, {190.f, 44.f}),
+                               entry.label, 22)
+            ->SetRaycastTarget(false);
+        engine::Ref<GUIAdmin> target = admin;
+        const auto action = entry.action;
+        button->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([target, action] {
+            if (GUIAdmin* panelAdmin = target.Get()) (panelAdmin->*action)();
+        });
+        y -= 94.f;
+    }
+#else
+    (void)canvas;
+#endif
 }
 
 void MapSceneBuilder::Build() {
-    SceneParts::MainCamera(engine::Color::FromBytes(120, 190, 245));
-    SceneParts::Background();
-
+    BuildCamera();
+    SceneParts::Music();
     GameObject::Create("InitScript")->AddComponent<InitScript>();
     GameObject::Create("GameEvent")->AddComponent<GameEvent>();
 
-    RectTransform* canvas = MapCanvas();
-    BuildLevels(canvas);
+    RectTransform* numbers = BuildCanvas("MapNumbers", kNumbersCanvasOrder);
+    BuildSections();
+    BuildLoadingMarks();
+    const int levels = ShippedLevelCount();
+    BuildPath(levels);
+    BuildLevels(levels, numbers);
+    GameObject* character = BuildCharacter();
+    BuildBubbles(levels);
+    BuildClouds();
+
+    RectTransform* canvas = BuildCanvas("Canvas", kHeaderCanvasOrder);
     BuildHeader(canvas);
+    BuildAdminPanel(canvas);
+    WidgetBuilder::Widget(canvas, "BubbleInfo", {0.5f, 0.5f}, {0.f, 0.f}, {560.f, 380.f})
+        ->gameObject()
+        ->AddComponent<BubbleInfoPanel>();
     GameObject* mask = BuildMask(canvas);
     Windows::BuildMapWindows(canvas);
-    GameObject::Create("MapScene")->AddComponent<MapScene>()->mapMask = mask;
+    BuildLevelsMap(character);
+    GameObject* arrival = GameObject::Create("MapScene");
+    arrival->SetActive(false);
+    auto* scene = arrival->AddComponent<MapScene>();
+    scene->mapMask = mask;
+    scene->effect1 = engine::Resources::LoadTemplate(kUnlockTemplate);
+    scene->effect2 = engine::Resources::LoadTemplate(kRingTemplate);
+    arrival->SetActive(true);
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 }

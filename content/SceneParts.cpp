@@ -5,7 +5,16 @@
 #include "content/SpriteBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "play/BackgroundMusic.h"
+
+namespace {
+
+constexpr const char* kMusicClip = "music";
+
+}  // namespace
 
 engine::GameObject* SceneParts::MainCamera(engine::Color sky) {
     engine::GameObject* eye = engine::GameObject::Create("Main Camera");
@@ -15,6 +24,14 @@ engine::GameObject* SceneParts::MainCamera(engine::Color sky) {
     camera->SetOrthographicSize(GameScene::kCameraSize);
     camera->SetBackgroundColor(sky);
     return eye;
+}
+
+void SceneParts::Music() {
+    engine::GameObject* music = engine::GameObject::Create("Music");
+    auto* source = music->AddComponent<engine::AudioSource>();
+    source->clip = engine::AudioClips::Load(kMusicClip);
+    source->loop = true;
+    music->AddComponent<BackgroundMusic>()->audioSource = source;
 }
 
 void SceneParts::Background() {

@@ -11,4 +11,7 @@ class SceneParts {
 public:
     static engine::GameObject* MainCamera(engine::Color sky);
     static void Background();
+    // The scene object "Music": the looping music track, started with the scene; the progress store
+    // sets its volume from the stored music switch.
+    static void Music();
 };

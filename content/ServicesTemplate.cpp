@@ -6,12 +6,14 @@
 #include "services/AdMobManager.h"
 #include "services/AdsEvents.h"
 #include "services/AnalyticsManager.h"
+#include "services/FBManager.h"
 
 void ServicesTemplate::Register() {
     engine::Resources::RegisterTemplate(kPath, engine::Template(kPath, [](engine::GameObject& root) {
                                             root.AddComponent<AnalyticsManager>();
                                             root.AddComponent<AdMobManager>();
                                             root.AddComponent<AdsEvents>();
+                                            root.AddComponent<FBManager>();
                                         }));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/Init.h"
+#include "meta/InitScript.h"
 #include "meta/PlayButton.h"
 
 namespace {
@@ -67,6 +68,9 @@ void StartScene::Register() {
 void StartScene::Build() {
     SceneParts::MainCamera(engine::Color::FromBytes(59, 123, 216));
     SceneParts::Background();
+    SceneParts::Music();
+    // The store sets the music's volume from the player's switch.
+    GameObject::Create("InitScript")->AddComponent<InitScript>();
 
     GameObject::Create("Loader")->AddComponent<Init>();
     BuildTitle(TitleCanvas());

@@ -17,6 +17,7 @@ public:
     static constexpr const char* kBat = "Prefabs/Bat";
     static constexpr const char* kTargetStar = "Prefabs/TargetStar";
     static constexpr const char* kExplosion = "Particles/explosion";
+    static constexpr const char* kBombFlash = "Particles/bombFlash";
     static constexpr const char* kFireOn = "Particles/FireOn";
     static constexpr const char* kBubbleInfoWin = "BubbleInfoWin";
     // Decorations and effects named by the bubble kinds of the settings table.

@@ -22,9 +22,8 @@ void RemoveAfter(GameObject& root, float seconds) {
     root.AddComponent<AutoDestroy>()->sec = seconds;
 }
 
-// A one-off burst of sparks where a bubble pops.
-void BuildExplosion(GameObject& root) {
-    RemoveAfter(root, 1.f);
+// A burst of sparks where a bubble pops.
+void AddBurst(GameObject& root) {
     SpriteBuilder::AddSparks(root, "Particles/spark",
                              {.duration = 0.5f,
                               .loop = false,
@@ -35,6 +34,17 @@ void BuildExplosion(GameObject& root) {
                               .startSize = 0.22f,
                               .startColor = engine::Color::FromBytes(255, 250, 220),
                               .endColor = engine::Color::FromBytes(255, 200, 80, 0)});
+}
+
+// A one-off burst that removes itself once its sparks have faded.
+void BuildExplosion(GameObject& root) {
+    RemoveAfter(root, 1.f);
+    AddBurst(root);
+}
+
+// The fire bubble's flash: the same burst, kept by the field controller's pool and shown again.
+void BuildBombFlash(GameObject& root) {
+    AddBurst(root);
 }
 
 // The flame around a bubble that carries a boost: a steady, looping trickle.
@@ -85,6 +95,7 @@ void Templates::RegisterEffects() {
     const Entry effects[] = {
         {kTargetStar, "TargetStar", BuildTargetStar},
         {kExplosion, "explosion", BuildExplosion},
+        {kBombFlash, "bombFlash", BuildBombFlash},
         {kFireOn, "FireOn", BuildFireOn},
         {kExtraMoves, "ExtraMoves", BuildExtraMoves},
         {kSpirit, "Spirit", BuildSpirit},

@@ -20,6 +20,7 @@
 #include "meta/InitScript.h"
 #include "play/SoundBase.h"
 #include "play/mainscript.h"
+#include "play/ShootNotify.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void EnegyBall::OnClickBall() {
     engine::GameObject* cell = LauncherCell();
     Ball* ball = cell ? cell->GetComponent<Square>()->Busy() : nullptr;
     if (!ball) return;
-    // The shoot hint is stopped here once it exists.
+    if (ShootNotify* hint = ShootNotify::instance.Get()) hint->Stop();
     ball->RecycleBall();
     OnDestroyBalls(ball->gameObject(), true);
     SoundBase::Play(&SoundBase::recycle);

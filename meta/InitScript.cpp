@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "field/LevelData.h"
 #include "field/LevelEditorBase.h"
+#include "meta/LevelsMap.h"
 #include "play/GameEvent.h"
 #include "play/SoundBase.h"
 #include "services/GameAnalytics.h"
@@ -131,7 +132,12 @@ void InitScript::OnApplicationPause(bool paused) {
     engine::Prefs::Save();
 }
 
+void InitScript::OnEnable() {
+    LevelsMap::LevelSelected += LevelsMap::LevelEvent::Handler::Bind(this, &InitScript::OnLevelClicked);
+}
+
 void InitScript::OnDisable() {
+    LevelsMap::LevelSelected -= LevelsMap::LevelEvent::Handler::Bind(this, &InitScript::OnLevelClicked);
     engine::Prefs::SetFloat("RestLifeTimer", RestLifeTimer);
     WriteLifes();
     if (engine::SceneManager::activeSceneName() != "game") SaveDateOfExitNow();
@@ -314,8 +320,7 @@ bool InitScript::BlockingWindowOpen() {
     return engine::GameObject::Find("MenuPlay") || engine::GameObject::Find("MenuLifeShop");
 }
 
-// The level map's level-selected event is to take this handler while the store is enabled, once the map
-// exists; the map's level buttons call it today.
+// The level map's level-selected event takes this handler while the store is enabled.
 void InitScript::OnLevelClicked(engine::Object* /*sender*/, LevelNumberEventArgs args) {
     const engine::EventSystem* events = engine::EventSystem::current();
     if ((events && events->IsPointerOverGameObject()) || BlockingWindowOpen()) return;

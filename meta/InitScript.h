@@ -123,6 +123,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;

@@ -1,13 +1,42 @@
 #include "meta/MapScene.h"
 
+#include <cstdio>
+#include <random>
+
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/io/Prefs.h"
 #include "meta/InitScript.h"
+#include "meta/LevelsMap.h"
+#include "platform/levelmap/MapLevel.h"
+#include "services/GameAnalytics.h"
+
+namespace {
+
+glm::vec3 LockPosition(const MapLevel& level) {
+    const engine::GameObject* lock = level.Lock.Get();
+    return lock ? lock->transform()->position() : level.transform()->position();
+}
+
+}  // namespace
+
+std::string MapScene::ProfileId() {
+    std::string id = engine::Prefs::GetString(kProfileIdKey, "");
+    if (!id.empty()) return id;
+    std::random_device entropy;
+    char text[33];
+    for (int i = 0; i < 4; ++i) std::snprintf(text + 8 * i, 9, "%08x", static_cast<unsigned>(entropy()));
+    id = text;
+    engine::Prefs::SetString(kProfileIdKey, id);
+    return id;
+}
 
 void MapScene::Awake() {
     instance = this;
+    GameAnalytics::ProfileSignIn(ProfileId());
 }
 
 void MapScene::OnDestroy() {
@@ -16,17 +45,123 @@ void MapScene::OnDestroy() {
 
 void MapScene::Start() {
     if (engine::Prefs::GetInt("Won", 0) == 1) engine::Prefs::SetInt("SpendLife", 0);
-    CheckLevelReward();
+    CheckRate();
     StartRoutine(CheckLifeSpend());
 }
 
-void MapScene::CheckLevelReward() {
-    win = engine::Prefs::GetInt("Won", 0) == 1;
-    if (win) {
-        engine::Prefs::SetInt("SpendLife", 0);
-        engine::Prefs::SetInt("Won", 0);
+void MapScene::CheckRate() {
+    if (engine::Prefs::GetInt("NeedRate", 0) == 1) {
+        // Windows: MenuManager::ShowRateWin() (its window calls CheckLevelReward when it closes)
+        engine::Prefs::SetInt("NeedRate", 0);
     }
+    CheckLevelReward();
+}
+
+void MapScene::CheckLevelReward() {
+    if (engine::Prefs::GetInt("Won", 0) == 1) {
+        engine::Prefs::SetInt("SpendLife", 0);
+        win = true;
+        engine::Prefs::SetInt("Won", 0);
+        CheckDailyBonus();
+        if (LevelsMap* map = LevelsMap::_instance.Get()) GameAnalytics::PlayerLevel(map->CurrentLevel());
+        return;
+    }
+    win = false;
     HideMask();
+    CheckDailyBonus();
+}
+
+void MapScene::CheckDailyBonus() {
+    LevelsMap* map = LevelsMap::_instance.Get();
+    const bool shownToday = engine::Prefs::GetString("LoginDate", "") == engine::Clock::Now().ToDateString();
+    if (!shownToday && map && map->CurrentLevel() >= 2) {
+        // Windows: MenuManager::ShowDailyBonus() (the daily bonus calls CheckNewStars when it is done)
+    }
+    CheckNewStars();
+}
+
+void MapScene::CheckNewStars() {
+    // Stars: StarAnimation::CheckNewStars(nullptr)
+    CheckUnlockNewLevel();
+}
+
+void MapScene::CheckUnlockNewLevel() {
+    if (!win) {
+        HideMask();
+        RingAtOpenLevel();
+        return;
+    }
+    LevelsMap* map = LevelsMap::_instance.Get();
+    const int won = engine::Prefs::GetInt("OpenLevel", 0);
+    if (!map || static_cast<int>(map->GetMapLevels().size()) < won + 1) {
+        ShowCongratulations();
+        return;
+    }
+    movingDragon = true;
+    if (engine::GameObject* ring = circleEffect.Get()) ring->SetActive(false);
+    engine::Ref<MapScene> self = this;
+    const bool walking = map->MoveToLastUnlockedLevel([self] {
+        MapScene* scene = self.Get();
+        if (!scene) return;
+        scene->StartRoutine(scene->showEffect());
+        scene->win = false;
+    });
+    // A walk that cannot start would leave the map refusing every tap.
+    if (!walking) FinishWithoutWalk();
+}
+
+void MapScene::FinishWithoutWalk() {
+    movingDragon = false;
+    HideMask();
+    win = false;
+    RingAtOpenLevel();
+}
+
+void MapScene::ShowCongratulations() {
+    // Windows: show the "CongratulationsMenu" window
+    engine::Log("The last level of the map is done.");
+    FinishWithoutWalk();
+}
+
+void MapScene::RingAtOpenLevel() {
+    if (circleEffect) return;
+    if (const MapLevel* level = MapLevelNumbered(engine::Prefs::GetInt("OpenLevel", 1)))
+        CreateCircleEffect(LockPosition(*level) + kRingOffset);
+}
+
+void MapScene::CreateCircleEffect(glm::vec3 position) {
+    if (!effect2) return;
+    engine::GameObject* ring = engine::Object::Instantiate(effect2);
+    ring->transform()->SetLocalScale(glm::vec3(kRingScale));
+    ring->transform()->SetPosition(position);
+    circleEffect = ring;
+}
+
+engine::Routine MapScene::showEffect() {
+    co_await engine::EndOfFrame();
+    const int opened = engine::Prefs::GetInt("OpenLevel", 1);
+    if (const MapLevel* next = MapLevelNumbered(opened + 1)) {
+        const glm::vec3 lock = LockPosition(*next);
+        if (effect1) engine::Object::Instantiate(effect1)->transform()->SetPosition(lock + kUnlockOffset);
+        if (!circleEffect) CreateCircleEffect(lock + kRingOffset);
+        if (engine::GameObject* ring = circleEffect.Get()) ring->SetActive(true);
+    }
+    co_await engine::WaitSeconds(kNewLevelDelay);
+    ShowNewLevelWindow();
+}
+
+void MapScene::ShowNewLevelWindow() {
+    HideMask();
+    movingDragon = false;
+    engine::Log("弹出Play界面");
+    const int opened = engine::Prefs::GetInt("OpenLevel", 1);
+    engine::Log("Select level: " + std::to_string(opened + 1));
+    if (InitScript* store = InitScript::Instance.Get()) store->SeleckLevel(opened + 1);
+}
+
+MapLevel* MapScene::MapLevelNumbered(int number) {
+    LevelsMap* map = LevelsMap::_instance.Get();
+    return map ? map->GetLevel(number) : nullptr;
 }
 
 void MapScene::HideMask() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "field/EnumNames.h"
 #include "meta/GuideManagers.h"
+#include "meta/InitScript.h"
 #include "play/mainscript.h"
 
 void ButtonMy::Start() {
@@ -24,7 +25,8 @@ void ButtonMy::OnClick() {
         engine::Log("Game Status: " + std::string(name.value_or(std::to_string(static_cast<int32_t>(status)))));
         return;
     }
-    // A boost being launched (InitScript.BoostActivated) refuses the swap here once the progress store
-    // exists.
+    // No swap while a boost is being launched.
+    const InitScript* store = InitScript::Instance.Get();
+    if (store && store->BoostActivated) return;
     if (mainscript* controller = mainscript::Instance()) controller->ChangeBoost();
 }

@@ -405,6 +405,7 @@ private:
     // --- destruction sequence ---
     engine::Routine SeekAndDestroyAloneBall();
     engine::Routine ShowScore(int32_t value, glm::vec3 position, engine::Color color);
+    glm::vec3 ClearOfShownPopups(size_t slot, glm::vec3 position) const;
     engine::Routine ShowBomb(glm::vec3 position);
     engine::Routine ShowPooled(std::vector<PooledEffect>* pool, size_t slot, glm::vec3 position,
                                float seconds);

@@ -2,7 +2,10 @@
 // one-per-physics-step destruction of a group with its frog and ice neighbours, the combo clips and
 // the pooled score popups and bomb flashes.
 #include <algorithm>
+#include <cmath>
 #include <string>
+
+#include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +14,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/io/Resources.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "field/Ball.h"
 #include "field/ItemKind.h"
@@ -32,9 +37,32 @@ constexpr float kFrogDelay = 0.5f;
 constexpr float kAfterGroup = 0.2f;
 constexpr float kPopupSeconds = 1.0f;
 constexpr float kBombSeconds = 1.5f;
+// A popup's digits, by the font size: bold digits are 0.7 of it wide, a line 1.1 of it high, and the
+// outline adds a little around them.
+constexpr float kDigitWidth = 0.7f;
+constexpr float kPopupMargin = 0.3f;
+constexpr float kLineHeight = 1.1f;
+// A popup is raised over those it would cover by this many lines at most.
+constexpr int kMostPopupLines = 8;
 constexpr float kPetFlightSeconds = 1.5f;
 constexpr float kPetDipAt = 0.5f;
 constexpr float kPetDip = 1.0f;
+
+// The world size of the score a popup shows.
+glm::vec2 PopupExtent(const engine::GameObject& popup) {
+    const auto* text = popup.GetComponentInChildren<engine::Text>(true);
+    const auto* area = text ? dynamic_cast<const engine::RectTransform*>(text->transform()) : nullptr;
+    if (!area || area->rect().width <= 0.0f) return glm::vec2(0.0f);
+    const auto corners = area->GetWorldCorners();
+    const float unit = glm::distance(corners[0], corners[3]) / area->rect().width;
+    const float size = static_cast<float>(text->fontSize()) * unit;
+    const float digits = static_cast<float>(text->text().size());
+    return {size * (kDigitWidth * digits + kPopupMargin), size * kLineHeight};
+}
+
+bool Covers(glm::vec3 a, glm::vec2 sizeA, glm::vec3 b, glm::vec2 sizeB) {
+    return std::abs(a.x - b.x) * 2.0f < sizeA.x + sizeB.x && std::abs(a.y - b.y) * 2.0f < sizeA.y + sizeB.y;
+}
 
 BallColor ColourOf(const Ball& ball) {
     return ball.itemKind() ? ball.itemKind()->color : BallColor{};
@@ -262,7 +290,8 @@ void mainscript::ShowBombEffect(glm::vec3 position) {
 }
 
 // The first free effect of the pool, or a new one made from the template under `parent`; -1 when the
-// template is missing.
+// template is missing. A new effect takes the place of one that is gone, so the pool never grows on
+// dead entries.
 int mainscript::TakePooled(std::vector<PooledEffect>& pool, const std::string& templatePath,
                            glm::vec3 position, engine::GameObject* parent) {
     auto free = std::find_if(pool.begin(), pool.end(),
@@ -276,8 +305,11 @@ int mainscript::TakePooled(std::vector<PooledEffect>& pool, const std::string& t
     engine::GameObject* made =
         engine::Object::Instantiate(original, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (parent) made->transform()->SetParent(parent->transform());
-    pool.push_back({true, made});
-    return static_cast<int>(pool.size()) - 1;
+    auto gone = std::find_if(pool.begin(), pool.end(),
+                             [](const PooledEffect& effect) { return effect.isAvailable && !effect.obj; });
+    if (gone == pool.end()) gone = pool.insert(pool.end(), PooledEffect{});
+    gone->obj = made;
+    return static_cast<int>(gone - pool.begin());
 }
 
 engine::Routine mainscript::ShowScore(int32_t value, glm::vec3 position, engine::Color color) {
@@ -289,7 +321,26 @@ engine::Routine mainscript::ShowScore(int32_t value, glm::vec3 position, engine:
         text->SetText(std::to_string(value));
         text->SetColor(color);
     }
+    // Measured at the size it shows at.
+    popupScoreList[static_cast<size_t>(slot)].obj->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    position = ClearOfShownPopups(static_cast<size_t>(slot), position);
     co_await ShowPooled(&popupScoreList, static_cast<size_t>(slot), position, kPopupSeconds);
+}
+
+// Where popup `slot` reads clear of the popups still shown: at `position`, or on the first line above
+// it that none of them covers (a burst group or the bubbles reaching the pot pop side by side).
+glm::vec3 mainscript::ClearOfShownPopups(size_t slot, glm::vec3 position) const {
+    const glm::vec2 size = PopupExtent(*popupScoreList[slot].obj);
+    const auto covered = [&](glm::vec3 at) {
+        return std::any_of(popupScoreList.begin(), popupScoreList.end(), [&](const PooledEffect& shown) {
+            return !shown.isAvailable && shown.obj &&
+                   Covers(at, size, shown.obj->transform()->position(), PopupExtent(*shown.obj));
+        });
+    };
+    glm::vec3 place = position;
+    for (int line = 1; line <= kMostPopupLines && covered(place); ++line)
+        place.y = position.y + size.y * static_cast<float>(line);
+    return place;
 }
 
 engine::Routine mainscript::ShowBomb(glm::vec3 position) {
@@ -306,6 +357,12 @@ engine::Routine mainscript::ShowPooled(std::vector<PooledEffect>* pool, size_t s
     shown->SetActive(true);
     shown->transform()->SetPosition(position);
     shown->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    // A flash shown again bursts again.
+    for (engine::ParticleSystem* sparks : shown->GetComponentsInChildren<engine::ParticleSystem>()) {
+        sparks->Stop();
+        sparks->Clear();
+        sparks->Play();
+    }
     co_await engine::WaitSeconds(seconds);
     (*pool)[slot].isAvailable = true;
     if (shown) shown->SetActive(false);

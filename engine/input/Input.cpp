@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct InputState {
     std::array<bool, kMouseButtons> held{}, wentDown{}, wentUp{};
     glm::vec2 mouse{0.f};
     std::vector<Touch> touches;
+    // The mouse's button 0 as a finger, while no real finger is down.
+    std::optional<Touch> mouseTouch;
     std::set<int> ignoredFingers;  // fingers beyond the first while multi-touch is off
     std::set<KeyCode> keysHeld, keysDown, keysUp;
     bool multiTouch = true;
@@ -55,6 +58,11 @@ void StartFrame() {
     for (Touch& touch : g_input.touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = glm::vec2(0.f);
+    }
+    if (g_input.mouseTouch && g_input.mouseTouch->phase == TouchPhase::Ended) g_input.mouseTouch.reset();
+    if (g_input.mouseTouch) {
+        g_input.mouseTouch->phase = TouchPhase::Stationary;
+        g_input.mouseTouch->deltaPosition = glm::vec2(0.f);
     }
 }
 
@@ -133,6 +141,25 @@ bool Apply(const RawEvent& e) {
     return true;
 }
 
+// On a desktop the mouse's button 0 is one finger (id kMouseFingerId): it lands when the button goes
+// down, moves with the pointer while held and lifts with the button. A real finger takes its place.
+void MirrorMouseAsTouch() {
+    std::optional<Touch>& touch = g_input.mouseTouch;
+    if (!g_input.touches.empty()) {
+        touch.reset();
+        return;
+    }
+    if (g_input.wentDown[0]) {
+        touch = Touch{Input::kMouseFingerId, g_input.mouse, glm::vec2(0.f), TouchPhase::Began};
+        return;
+    }
+    if (!touch) return;
+    touch->deltaPosition = g_input.mouse - touch->position;
+    touch->position = g_input.mouse;
+    if (touch->phase == TouchPhase::Stationary && touch->deltaPosition != glm::vec2(0.f)) touch->phase = TouchPhase::Moved;
+    if (g_input.wentUp[0]) touch->phase = TouchPhase::Ended;
+}
+
 // The first finger drives mouse button 0 and the pointer position.
 void MirrorFirstTouch() {
     if (g_input.touches.empty()) return;
@@ -163,10 +190,12 @@ glm::vec3 Input::mousePosition() {
 }
 
 int Input::touchCount() {
+    if (g_input.touches.empty()) return g_input.mouseTouch ? 1 : 0;
     return static_cast<int>(g_input.touches.size());
 }
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) return Touch{};
+    if (g_input.touches.empty()) return *g_input.mouseTouch;
     return g_input.touches[static_cast<size_t>(index)];
 }
 bool Input::multiTouchEnabled() {
@@ -203,6 +232,7 @@ void Input::BeginFrame() {
     StartFrame();
     while (!g_input.queue.empty() && Apply(g_input.queue.front()))
         g_input.queue.pop_front();
+    MirrorMouseAsTouch();
     MirrorFirstTouch();
 }
 

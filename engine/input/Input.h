@@ -10,13 +10,18 @@ namespace engine {
 
 // What the player does with the mouse, fingers and keys, as seen in this frame. Positions are screen
 // pixels with the origin at the bottom left. On a touch screen the first finger also answers the
-// mouse queries (button 0 and the pointer position), so aiming works the same with either.
+// mouse queries (button 0 and the pointer position), so aiming works the same with either; and with
+// no finger down, mouse button 0 is reported as one touch (finger id kMouseFingerId), so dragging
+// works the same with either too.
 //
 // Events arrive between frames (from the window, or injected by tests and tools) and are applied at
 // the start of the frame's input phase. A press and its release never land in the same frame: the
 // release waits for the next one, so every press is seen going down, then going up.
 class Input {
 public:
+    // The finger id of the mouse's touch; pointer queries with a negative id read the mouse.
+    static constexpr int kMouseFingerId = -1;
+
     static bool GetMouseButtonDown(int button);  // went down this frame
     static bool GetMouseButton(int button);      // held
     static bool GetMouseButtonUp(int button);    // went up this frame

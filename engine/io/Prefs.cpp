@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // How long the last write at Close waits for another program to let go of the file.
-constexpr int kLockWaitAtCloseMs = 3000;
+constexpr int kLockWaitAtCloseMs = 2000;
 
 struct Store {
     PrefMap values;
@@ -173,10 +173,12 @@ void Prefs::Close() {
         Flush();
         if (!g_store.pending.empty()) {
             LogError("The key-value store " + Quoted(g_store.file) + " stayed locked by another program; " +
-                     std::to_string(g_store.pending.keys.size()) + " changes of this session are lost");
+                     std::string(g_store.pending.deleteAll ? "clearing it and " : "") +
+                     std::to_string(g_store.pending.keys.size()) + " changed keys of this session are lost");
         }
     }
-    if (g_store.database) g_store.database->Checkpoint();
+    // A file still locked is left to write its journal into the main file another time.
+    if (g_store.database && g_store.pending.empty()) g_store.database->Checkpoint();
     g_store = Store{};
 }
 

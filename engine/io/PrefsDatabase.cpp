@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -267,6 +268,47 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
+// "file:" URI of a path: the characters that end or escape a path in a URI are escaped.
+std::string FileUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// Opens the file for reading only. Without a journal next to it nothing can be waiting to be merged, so
+// it is read as it is on disk, which needs no file of its own beside it.
+Outcome ConnectToRead(const fs::path& file, PrefsDatabase::Connection& connection) {
+    std::error_code error;
+    const bool journal = fs::exists(file.string() + "-wal", error);
+    const std::string uri = FileUri(file) + (journal ? "?mode=ro" : "?mode=ro&immutable=1");
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    connection.reset(raw);
+    if (code != SQLITE_OK) return FromCode(raw, code, "opening the file to read");
+    KeepJournalOnClose(raw, true);
+    return std::nullopt;
+}
+
+PrefsDatabase::Opened OpenToRead(const fs::path& file) {
+    PrefsDatabase::Connection connection;
+    PrefMap values;
+    int version = 0;
+    Outcome problem = ConnectToRead(file, connection);
+    if (!problem) problem = CheckIntegrity(connection.get());
+    if (!problem) problem = ReadVersion(connection.get(), version);
+    if (!problem) problem = LoadValues(connection.get(), values);
+    if (problem) return Refused(std::move(*problem), {});
+    return Refused({PrefsDatabase::Status::ReadOnly, "its folder is read-only"}, std::move(values));
+}
+
 }  // namespace
 
 void PrefsDatabase::CloseDatabase::operator()(sqlite3* db) const {
@@ -279,6 +321,15 @@ void PrefsDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const
 PrefsDatabase::~PrefsDatabase() = default;
 
 PrefsDatabase::Opened PrefsDatabase::Open(const fs::path& file) {
+    Opened opened = OpenToWrite(file);
+    std::error_code error;
+    if (opened.status != Status::Unavailable || !fs::is_regular_file(file, error)) return opened;
+    // The file is there but cannot be opened for writing (its folder is read-only): it may still be read.
+    Opened read = OpenToRead(file);
+    return read.status == Status::ReadOnly ? std::move(read) : std::move(opened);
+}
+
+PrefsDatabase::Opened PrefsDatabase::OpenToWrite(const fs::path& file) {
     std::unique_ptr<PrefsDatabase> store(new PrefsDatabase());
     Opened opened;
     int version = 0;

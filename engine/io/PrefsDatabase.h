@@ -84,6 +84,7 @@ public:
 private:
     PrefsDatabase() = default;
 
+    static Opened OpenToWrite(const std::filesystem::path& file);
     int ApplyInTransaction(const Changes& changes, const PrefMap& values);
 
     // The connection is declared first so that it closes after the statements are finalized.

@@ -41,6 +41,23 @@ SDL_RWops* ReadFrom(std::span<const std::uint8_t> bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// The width and height in a PNG's header chunk, which the format puts first after the signature.
+bool PngSize(std::span<const std::uint8_t> bytes, std::uint32_t& width, std::uint32_t& height) {
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr std::uint8_t kHeader[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    constexpr std::size_t kSizeAt = sizeof kSignature + sizeof kHeader;
+    if (bytes.size() < kSizeAt + 8) return false;
+    if (std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) return false;
+    if (std::memcmp(bytes.data() + sizeof kSignature, kHeader, sizeof kHeader) != 0) return false;
+    auto bigEndian = [&](std::size_t at) {
+        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+               std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
+    };
+    width = bigEndian(kSizeAt);
+    height = bigEndian(kSizeAt + 4);
+    return true;
+}
+
 SurfacePtr RgbaOrError(SDL_Surface* loaded, std::string& error) {
     if (!loaded) {
         error = IMG_GetError();
@@ -64,6 +81,32 @@ SurfacePtr ImageCodec::Decode(std::span<const std::uint8_t> bytes, std::string& 
         return nullptr;
     }
     return RgbaOrError(IMG_Load_RW(ReadFrom(bytes), 1), error);
+}
+
+SurfacePtr ImageCodec::DecodeWithin(std::span<const std::uint8_t> bytes, const ImageLimits& limits,
+                                    std::string& error) {
+    if (bytes.size() > limits.maxBytes) {
+        error = std::to_string(bytes.size()) + " bytes, over the limit of " + std::to_string(limits.maxBytes);
+        return nullptr;
+    }
+    std::uint32_t width = 0, height = 0;
+    if (!PngSize(bytes, width, height)) {
+        error = "not a PNG image";
+        return nullptr;
+    }
+    if (width == 0 || height == 0 || width > static_cast<std::uint32_t>(limits.maxWidth) ||
+        height > static_cast<std::uint32_t>(limits.maxHeight)) {
+        error = std::to_string(width) + " x " + std::to_string(height) + " pixels, over the limit of " +
+                std::to_string(limits.maxWidth) + " x " + std::to_string(limits.maxHeight);
+        return nullptr;
+    }
+    SurfacePtr surface = Decode(bytes, error);
+    // The header is what the decoder went by; a picture of another size is not the one checked.
+    if (surface && (surface->w != static_cast<int>(width) || surface->h != static_cast<int>(height))) {
+        error = "the image's size differs from its header";
+        return nullptr;
+    }
+    return surface;
 }
 
 SurfacePtr ImageCodec::RasterizeSvg(std::span<const std::uint8_t> bytes, int width, int height,

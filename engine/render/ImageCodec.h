@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageLimits.h"
+
 struct SDL_Surface;
 
 namespace engine {
@@ -21,6 +23,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 class ImageCodec {
 public:
     static SurfacePtr Decode(std::span<const std::uint8_t> bytes, std::string& error);
+    // Decodes a PNG that comes from outside the game (a download, a stored copy): anything over the
+    // limits, or that is not a PNG, is refused before the pixels are unpacked.
+    static SurfacePtr DecodeWithin(std::span<const std::uint8_t> bytes, const ImageLimits& limits,
+                                   std::string& error);
     // Rasterises an SVG document scaled uniformly so that it fits `width` × `height` pixels.
     static SurfacePtr RasterizeSvg(std::span<const std::uint8_t> bytes, int width, int height,
                                    std::string& error);

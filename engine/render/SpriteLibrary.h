@@ -8,9 +8,11 @@ namespace engine {
 class Sprite;
 
 // The game's pictures by resource path ("Background/map_01" is assets/Sprites/Background/map_01.svg, else
-// .png). SVG art is rasterised at the scale the screen shows it at: its own size (width and height)
-// is its size at 100 pixels per world unit, and it is drawn with as many pixels per unit as the main
-// camera puts on the screen, rasterised again whenever that changes noticeably. PNG art keeps its
+// .png). SVG art is rasterised at the scale the screen shows it at: its own size (width and height on
+// its root element, else its viewBox) is its size at 100 pixels per world unit, and it is drawn with as
+// many pixels per unit as the main camera puts on the screen, rasterised again whenever that changes
+// noticeably. Art that would need more than 4096 pixels on a side is never rasterised: it logs an error,
+// and shows as the placeholder (or keeps its earlier pixels after a change of scale). PNG art keeps its
 // pixels at 100 per unit. Small pictures share atlas pages, so they draw in few batches.
 //
 // A path that leads to no picture logs a warning once and gives a magenta and black checker, one

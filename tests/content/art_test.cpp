@@ -94,9 +94,9 @@ TEST_F(ArtTest, EveryPictureOfTheBubbleInformationExists) {
     }
 }
 
-// Contact sheets of every picture, drawn through the sprite library, as many pages as the pictures
-// fill: each loads without a warning (no placeholder), and each shows something where it stands.
-// With the variable BUBBLES_CONTACT_SHEET set, the last page is also saved there as PNG, to look at.
+// A contact sheet of every picture, drawn through the sprite library into one frame: each loads
+// without a warning (no placeholder), and each shows something where it stands. With the variable
+// BUBBLES_CONTACT_SHEET set, the frame is also saved there as PNG, to look at.
 TEST_F(ArtTest, EveryPictureLoadsAndDrawsOnAContactSheet) {
     logging::Capture log;
     GameObject* eye = GameObject::Create("Main Camera");
@@ -107,40 +107,37 @@ TEST_F(ArtTest, EveryPictureLoadsAndDrawsOnAContactSheet) {
     camera->SetBackgroundColor(Color::FromBytes(40, 40, 48));
 
     const std::vector<std::string> paths = AllSpritePaths();
-    constexpr std::size_t kColumns = 9;
-    constexpr std::size_t kPerPage = kColumns * 15;
-    constexpr float kPitch = 0.82f;
-    const Color background = Color::FromBytes(40, 40, 48);
-    for (std::size_t first = 0; first < paths.size(); first += kPerPage) {
-        std::vector<GameObject*> shown;
-        std::vector<glm::vec3> spots;
-        for (std::size_t i = first; i < std::min(paths.size(), first + kPerPage); ++i) {
-            const std::size_t at = i - first;
-            const glm::vec3 spot{-3.3f + kPitch * static_cast<float>(at % kColumns),
-                                 6.2f - kPitch * static_cast<float>(at / kColumns), 0.f};
-            GameObject* picture = GameObject::Create(paths[i]);
-            picture->transform()->SetPosition(spot);
-            auto* renderer = picture->AddComponent<SpriteRenderer>();
-            std::shared_ptr<Sprite> sprite = Resources::LoadSprite(paths[i]);
-            ASSERT_NE(sprite, nullptr) << paths[i];
-            renderer->SetSprite(sprite);
-            // Large art is shrunk to fit its square.
-            const glm::vec2 size = sprite->localMax() - sprite->localMin();
-            const float fit = std::min(1.f, 0.78f / std::max(size.x, size.y));
-            picture->transform()->SetLocalScale({fit, fit, 1.f});
-            shown.push_back(picture);
-            spots.push_back(spot);
-        }
-        const std::shared_ptr<Texture2D> frame = Capture();
-        if (const char* sheet = std::getenv("BUBBLES_CONTACT_SHEET")) FrameCapture::Save(sheet);
-        for (std::size_t i = 0; i < spots.size(); ++i) {
-            EXPECT_GT(CountDrawnPixels(*frame, spots[i], kPitch / 2.f, background), 20)
-                << paths[first + i] << " draws nothing";
-        }
-        for (GameObject* picture : shown)
-            Object::DestroyImmediate(picture);
+    // Twelve to a row, so that every picture of the game fits in the view.
+    constexpr int kColumns = 12;
+    constexpr float kPitch = 0.62f;
+    std::vector<glm::vec3> spots;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const glm::vec3 spot{-3.3f + kPitch * static_cast<float>(i % kColumns),
+                             6.2f - kPitch * static_cast<float>(i / kColumns), 0.f};
+        GameObject* shown = GameObject::Create(paths[i]);
+        shown->transform()->SetPosition(spot);
+        auto* renderer = shown->AddComponent<SpriteRenderer>();
+        std::shared_ptr<Sprite> sprite = Resources::LoadSprite(paths[i]);
+        ASSERT_NE(sprite, nullptr) << paths[i];
+        renderer->SetSprite(sprite);
+        // Large art is shrunk to fit its square; a long thin piece (a rail) overhangs it a little, so that
+        // it stays more than a pixel wide.
+        const glm::vec2 size = sprite->localMax() - sprite->localMin();
+        const float longSide = std::max(size.x, size.y);
+        const float reach = longSide > 10.f * std::min(size.x, size.y) ? 1.3f * kPitch : kPitch;
+        const float fit = std::min(1.f, reach / longSide);
+        shown->transform()->SetLocalScale({fit, fit, 1.f});
+        spots.push_back(spot);
     }
+    const std::shared_ptr<Texture2D> frame = Capture();
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    if (const char* sheet = std::getenv("BUBBLES_CONTACT_SHEET")) FrameCapture::Save(sheet);
+
+    const Color background = Color::FromBytes(40, 40, 48);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_GT(CountDrawnPixels(*frame, spots[i], kPitch / 2.f, background), 20)
+            << paths[i] << " draws nothing";
+    }
 }
 
 }  // namespace

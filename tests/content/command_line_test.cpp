@@ -69,6 +69,8 @@ TEST_F(CommandLineTest, BadOptionsExitWithAClearMessage) {
         {"--screenshot ''", 2, "--screenshot: expected the name of a PNG file"},
         {"--screenshot /no-such-folder/shot.png", 1, "cannot write /no-such-folder/shot.png"},
         {"--screenshot x.png --size 0x0", 2, "--size: expected WxH"},
+        {"--social maybe", 2, "--social"},
+        {"--social offline", 0, ""},
     };
     const std::regex longNumber("[0-9]{12,}");
     for (const OptionCase& c : cases) {

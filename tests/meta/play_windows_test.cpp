@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "field/LevelData.h"
 #include "meta/AnimationManager.h"
+#include "meta/LevelsMap.h"
 #include "meta/MenuComplete.h"
 #include "meta/PreFailedBanner.h"
 #include "platform/ads/OfflineAdLayer.h"
@@ -84,7 +85,7 @@ TEST_F(WindowsTest, AWonLevelShowsItsStarsScoreAndRewardThenNextGoesToTheMap) {
     EXPECT_EQ(InitScript::Lifes, 5) << "a won level costs no life";
     EXPECT_EQ(Prefs::GetInt("Won"), 0);
     EXPECT_EQ(Prefs::GetInt("SpendLife"), 0);
-    EXPECT_FALSE(Shown("Levels/Level2/Lock")) << "level 2 is open";
+    EXPECT_FALSE(LevelsMap::IsLevelLocked(2)) << "level 2 is open";
 }
 
 // The count-up steps by a fiftieth of the score, and never by 0, so that every score ends on itself

@@ -137,7 +137,10 @@ TEST_F(PrePlayWindowTest, TheWindowShowsTheStarsOfALevelWonBefore) {
 
 TEST_F(PrePlayWindowTest, TheSoundAndMusicSwitchesAreKept) {
     OpenMap();
-    auto* music = engine::GameObject::Create("Music")->AddComponent<engine::AudioSource>();
+    engine::GameObject* musicObject = engine::GameObject::Find("Music");
+    ASSERT_NE(musicObject, nullptr) << "the map plays its music";
+    auto* music = musicObject->GetComponent<engine::AudioSource>();
+    ASSERT_NE(music, nullptr);
     Part("MenuSettings")->SetActive(true);
     ClickAt("MenuSettings/Image/SoundSwitch/Switch");
     EXPECT_EQ(Prefs::GetInt("Sound"), 0);

@@ -6,12 +6,9 @@
 #include "engine/app/EngineSystems.h"
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "meta/AudioSettingsUI.h"
-#include "meta/LevelListView.h"
 #include "meta/MapScene.h"
 #include "play/GameEvent.h"
 #include "tests/meta/StoreTest.h"
@@ -74,53 +71,6 @@ TEST_F(StartAndMapTest, AReturningPlayerWithStarsButNoFirstRunMarkGoesToTheMap) 
     EXPECT_FALSE(Prefs::HasKey("First"));
 }
 
-TEST_F(StartAndMapTest, OnlyOpenLevelsOfTheMapTakeATap) {
-    Load(MapSceneBuilder::kName);
-    StepSeconds(0.2f);
-    EXPECT_TRUE(LevelListView::Unlocked(1));
-    EXPECT_FALSE(LevelListView::Unlocked(2));
-    EXPECT_TRUE(GameObject::Find("Canvas/Levels/Level2/Lock")) << "a locked level shows its padlock";
-    EXPECT_FALSE(GameObject::Find("Canvas/Levels/Level1/Lock"));
-
-    Tap("Canvas/Levels/Level2");
-    EXPECT_NE(GameEvent::Instance->GameStatus(), GameState::PlayMenu);
-    EXPECT_EQ(Prefs::GetInt("OpenLevel", 0), 0);
-
-    Tap("Canvas/Levels/Level1");
-    EXPECT_EQ(Prefs::GetInt("OpenLevel"), 1);
-    EXPECT_EQ(GameEvent::Instance->GameStatus(), GameState::PlayMenu);
-}
-
-TEST_F(StartAndMapTest, StarsOnALevelOpenTheNextAndShowOnItsButton) {
-    Prefs::SetInt("Level.001.StarsCount", 2);
-    Load(MapSceneBuilder::kName);
-    EXPECT_TRUE(LevelListView::Unlocked(2));
-    EXPECT_FALSE(LevelListView::Unlocked(3));
-    EXPECT_TRUE(GameObject::Find("Canvas/Levels/Level1/Star2"));
-    EXPECT_FALSE(GameObject::Find("Canvas/Levels/Level1/Star3"));
-    EXPECT_TRUE(GameObject::Find("Canvas/Levels/Level1/NoStar3")) << "a missing star shows as an empty outline";
-}
-
-TEST_F(StartAndMapTest, DraggingScrollsTheLevelsAndStopsAtTheirEnds) {
-    Load(MapSceneBuilder::kName);
-    auto levelY = [] { return GameObject::Find("Canvas/Levels/Level1")->transform()->position().y; };
-    const float top = levelY();
-    const glm::vec2 low = ToScreen({0.f, -4.f, 0.f});
-    const glm::vec2 high = ToScreen({0.f, 2.f, 0.f});
-    Drag(low, high);
-    EXPECT_NEAR(levelY() - top, 6.f, 0.2f) << "the levels follow the finger";
-    EXPECT_EQ(Prefs::GetInt("OpenLevel", 0), 0) << "a drag is not a tap";
-    for (int i = 0; i < 12; ++i) Drag(low, high);
-    const float end = levelY();
-    Drag(low, high);
-    EXPECT_FLOAT_EQ(levelY(), end);
-    const float last = GameObject::Find("Canvas/Levels/Level100")->transform()->position().y;
-    EXPECT_LT(last, 0.f) << "the last level stops in the lower half of the view";
-    EXPECT_GT(last, -engine::Camera::main()->orthographicSize());
-    for (int i = 0; i < 14; ++i) Drag(high, low);
-    EXPECT_NEAR(levelY(), top, 1e-3f);
-}
-
 TEST_F(StartAndMapTest, AWonLevelCostsNoLife) {
     Prefs::SetInt("Lauched", 1);
     Prefs::SetInt("Lifes", 5);
@@ -131,7 +81,6 @@ TEST_F(StartAndMapTest, AWonLevelCostsNoLife) {
     EXPECT_EQ(Prefs::GetInt("Won"), 0);
     EXPECT_EQ(Prefs::GetInt("SpendLife"), 0);
     EXPECT_EQ(InitScript::Lifes, 5);
-    EXPECT_FALSE(GameObject::Find("Canvas/MapMask")) << "the map takes taps once the arrival is settled";
 }
 
 TEST_F(StartAndMapTest, ALevelLeftUnfinishedCostsALifeAMomentAfterTheMapShows) {

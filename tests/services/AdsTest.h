@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "engine/app/EngineSystems.h"
@@ -11,22 +10,20 @@
 #include "engine/core/Object.h"
 #include "engine/io/Prefs.h"
 #include "platform/ads/OfflineAdLayer.h"
-#include "platform/analytics/AnalyticsRecorder.h"
 #include "services/AdMobManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/platform/AnalyticsRecorderTest.h"
 
 // The advertising policy on a fresh engine: a fixed clock, an offline ad network that loads in a
 // tenth of a second, and the analytics reports recorded.
-class AdsTest : public engine::test::EngineTest {
+class AdsTest : public AnalyticsRecorderTest {
 protected:
     static constexpr float kLoadSeconds = 0.1f;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        AnalyticsRecorderTest::SetUp();
         engine::InstallEngineSystems();
         engine::Clock::SetNowForTests(kToday);
         Script(AdScript::Ready);
-        recorder = AnalyticsSink::Install(std::make_unique<AnalyticsRecorder>());
     }
 
     static void Script(AdScript script) {
@@ -66,5 +63,4 @@ protected:
     static inline const engine::DateTime kToday{2026, 5, 1, 10, 0, 0};
 
     AdMobManager* manager = nullptr;
-    AnalyticsRecorder* recorder = nullptr;
 };

@@ -1,28 +1,18 @@
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "platform/analytics/AnalyticsRecorder.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalytics.h"
-#include "tests/support/EngineTest.h"
+#include "tests/platform/AnalyticsRecorderTest.h"
 
 namespace {
 
 using nlohmann::json;
 
-class AnalyticsTest : public engine::test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        recorder = AnalyticsSink::Install(std::make_unique<AnalyticsRecorder>());
-    }
-
-    AnalyticsRecorder* recorder = nullptr;
-};
+using AnalyticsTest = AnalyticsRecorderTest;
 
 // Every component created starts the service, the later ones too; the first stays the instance.
 TEST_F(AnalyticsTest, EveryManagerStartsTheServiceAndTheFirstStaysTheInstance) {

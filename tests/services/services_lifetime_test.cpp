@@ -5,6 +5,7 @@
 #include "services/AdMobManager.h"
 #include "services/AdsEvents.h"
 #include "services/AnalyticsManager.h"
+#include "services/FBManager.h"
 #include "tests/support/PlayTest.h"
 
 namespace {
@@ -21,6 +22,7 @@ TEST_F(ServicesLifetimeTest, TheFirstSceneBringsTheManagersAndTheyOutliveItsScen
     EXPECT_EQ(services->name(), "Init");
     EXPECT_EQ(AnalyticsManager::instance->gameObject(), services);
     EXPECT_TRUE(services->GetComponent<AdsEvents>());
+    EXPECT_EQ(FBManager::instance->gameObject(), services);
 
     PlayShippedLevel(1);
     EXPECT_EQ(AdMobManager::instance->gameObject(), services);

@@ -3,6 +3,12 @@
 if(TARGET levelgen)
   add_test(NAME LevelGenerator.WritesExactlyTheShippedLevels
            COMMAND levelgen --check --quiet --assets "${PROJECT_SOURCE_DIR}/assets")
+  # A calibration table with a fault is named, file and line.
+  add_test(NAME LevelGenerator.NamesTheFaultyLineOfItsCalibrationTable
+           COMMAND levelgen --check --quiet --assets "${PROJECT_SOURCE_DIR}/assets"
+                   --calibration "${CMAKE_CURRENT_LIST_DIR}/falling-stars-calibration.txt")
+  set_tests_properties(LevelGenerator.NamesTheFaultyLineOfItsCalibrationTable PROPERTIES
+                       PASS_REGULAR_EXPRESSION "falling-stars-calibration.txt:3: star scores must rise")
 endif()
 if(TARGET test_tools AND TARGET levelinfo)
   add_dependencies(test_tools levelinfo)

@@ -111,7 +111,8 @@ std::filesystem::path FreshDataDir(int level) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Options options) : options_(std::move(options)) {}
+AutoPlayer::AutoPlayer(Options options)
+    : options_(std::move(options)), aimError_(options_.aimErrorDegrees, options_.seed, options_.level) {}
 
 PlayReport AutoPlayer::Play() {
     const auto start = std::chrono::steady_clock::now();
@@ -119,6 +120,7 @@ PlayReport AutoPlayer::Play() {
     shots_ = 0;
     lastShotFrame_ = 0;
     refused_.clear();
+    aimError_ = AimError(options_.aimErrorDegrees, options_.seed, options_.level);
     Boot();
     while (!Result() && WaitUntilReady()) {
         if (Shoot()) {
@@ -212,9 +214,12 @@ bool AutoPlayer::Shoot() {
         return false;
     }
     const glm::vec2 aim = ChooseAim(policy, aims);
-    Drag(aim);
+    // The hand's error moves the last drag too, so that the aiming line the shot follows is the one
+    // through the point let go of.
+    const glm::vec2 released = aimError_.Release(LauncherPoint(controller), aim, controller.lowerLineAngle);
+    Drag(released);
     Step();
-    Release(aim);
+    Release(released);
     if (WaitForShot()) return true;
     refused_.push_back(aim);
     return false;

@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "tools/autoplay/AimError.h"
 #include "tools/autoplay/PlayReport.h"
 
 class AimPolicy;
@@ -29,6 +30,9 @@ public:
         // The player's data folder (the store, the analytics reports), kept after the play; empty: a
         // folder of the play's own, removed after it.
         std::filesystem::path dataDir;
+        // Standard deviation, in degrees, of the angle by which each release misses the chosen aim;
+        // 0: an exact hand.
+        float aimErrorDegrees = 0.0f;
     };
 
     // Seconds of play without a shot fired, or of a win sequence, after which the level counts as
@@ -55,6 +59,7 @@ private:
     void Fill(PlayReport& report) const;
 
     Options options_;
+    AimError aimError_;
     std::filesystem::path dataDir_;
     long frames_ = 0;
     int shots_ = 0;

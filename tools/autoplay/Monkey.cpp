@@ -20,12 +20,15 @@
 #include "engine/io/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "field/EnumNames.h"
 #include "field/LevelData.h"
 #include "meta/InitScript.h"
-#include "meta/LevelListView.h"
+#include "meta/LevelsMap.h"
+#include "platform/levelmap/MapLevel.h"
 #include "play/GameEvent.h"
 #include "play/mainscript.h"
 
@@ -151,18 +154,18 @@ glm::vec2 Monkey::RandomPoint() {
     return {x(random_), y(random_)};
 }
 
-// The centre of something a tap reaches: an interactable button or an open level; a random point when
-// there is none.
+// The centre of something a tap reaches: an interactable button that no window covers, or an open
+// level; a random point when there is none.
 glm::vec2 Monkey::ReachablePoint() {
     std::vector<glm::vec2> targets;
     for (const engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
-        if (button->interactable()) targets.push_back(ToScreen(button->transform()->position()));
+        if (!button->interactable()) continue;
+        const glm::vec2 centre = ToScreen(button->transform()->position());
+        const engine::Graphic* top = engine::EventSystem::Raycast(centre);
+        if (top && top->transform()->IsChildOf(button->transform())) targets.push_back(centre);
     }
-    for (const LevelListView* list : engine::Object::FindObjectsOfType<LevelListView>()) {
-        for (const LevelListView::Entry& entry : list->entries) {
-            const engine::RectTransform* level = entry.button.Get();
-            if (level && LevelListView::Unlocked(entry.number)) targets.push_back(ToScreen(level->position()));
-        }
+    for (const MapLevel* level : engine::Object::FindObjectsOfType<MapLevel>()) {
+        if (!LevelsMap::IsLevelLocked(level->Number)) targets.push_back(ToScreen(level->transform()->position()));
     }
     const auto onScreen = [](glm::vec2 point) {
         return point.x >= 0.f && point.y >= 0.f && point.x <= kScreenWidth && point.y <= kScreenHeight;
@@ -214,7 +217,7 @@ std::string Monkey::Signature() const {
     std::ostringstream text;
     text << Screen() << "|" << OpenWindows() << "|" << mainscript::Score() << "|" << LevelData::LimitAmount()
          << "|" << InitScript::Lifes << "|" << InitScript::Gems;
-    for (const LevelListView* list : engine::Object::FindObjectsOfType<LevelListView>()) text << "|" << list->scroll();
+    if (const engine::Camera* camera = engine::Camera::main()) text << "|" << camera->transform()->position().y;
     return text.str();
 }
 

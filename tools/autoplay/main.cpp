@@ -1,15 +1,16 @@
 // Plays levels headless the way a player does, through injected pointer input, and prints one JSON
 // line per level.
 //
-//     autoplay --level N [--seed S] [--max-shots K] [--assets DIR] [--data-dir DIR]
-//     autoplay --all [--seed S] [--max-shots K] [--assets DIR] [--data-dir DIR]
+//     autoplay --level N [--seed S] [--max-shots K] [--aim-error DEG] [--assets DIR] [--data-dir DIR]
+//     autoplay --all [--seed S] [--max-shots K] [--aim-error DEG] [--assets DIR] [--data-dir DIR]
 //     autoplay --monkey SECONDS [--seed S] [--data-dir DIR] [--assets DIR]
 //
 // --monkey taps, drags and presses keys at random from the first scene on for that many simulated
 // seconds, and ends non-zero when an exception escapes or a screen stops responding.
 // --all plays every shipped level from 1 up. With --max-shots the play of a level ends once the round
 // of its last shot is over, "stuck" unless that brought a result. The same level and seed always give the
-// same line, but for its "wallMs".
+// same line, but for its "wallMs". --aim-error gives the player an unsteady hand: each release misses
+// its aim by an angle of that standard deviation, drawn from the seed.
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     bool all = false;
     unsigned seed = 1;
     int maxShots = -1;
+    float aimError = 0.0f;
     std::string assets;
     std::string dataDir;
     CLI::Option* levelOption =
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
     app.add_option("--max-shots", maxShots,
                    "fire at most this many shots per level; the play ends when their last round is over")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--aim-error", aimError,
+                   "standard deviation in degrees of the angle each release misses its aim by (default 0)")
+        ->check(CLI::Range(0.0f, 45.0f));
     app.add_option("--assets", assets, "asset folder of the game")->check(CLI::ExistingDirectory);
     app.add_option("--data-dir", dataDir,
                    "keep the player's data (the store, analytics.jsonl) in this folder; default: a throw-away one");
@@ -80,7 +85,12 @@ int main(int argc, char** argv) {
     engine::logging::SetConsoleLevel(engine::LogLevel::Error);
     const std::vector<int> levels = all ? ShippedLevels(assets) : std::vector<int>{level};
     for (int played : levels) {
-        AutoPlayer player({.level = played, .seed = seed, .maxShots = maxShots, .assets = assets, .dataDir = dataDir});
+        AutoPlayer player({.level = played,
+                           .seed = seed,
+                           .maxShots = maxShots,
+                           .assets = assets,
+                           .dataDir = dataDir,
+                           .aimErrorDegrees = aimError});
         std::cout << player.Play().ToJsonLine() << std::endl;
     }
     return 0;

@@ -86,10 +86,17 @@ BuiltLevel LevelBuilder::Build(int level) {
     FinishCodes(field, level);
     if (built.target == LevelTargetType::Round) HangFromTop(field, level);
 
-    const int colourCount = static_cast<int>(built.colours.size());
-    built.moves = Moves(level, built.target, colourCount, Needed(field, built.target));
+    const int needed = Needed(field, built.target);
+    if (const Calibration::Entry* entry = calibration_.For(level)) {
+        built.moves = entry->moves;
+        built.stars = entry->stars;
+        built.measured = true;
+    } else {
+        built.moves = Moves(level, built.target, static_cast<int>(built.colours.size()), needed);
+        built.stars = Stars(needed);
+    }
     built.rows = field.Rows();
-    built.text = Text(field, level, built.target, colourCount, built.moves);
+    built.text = Text(field, built);
     return built;
 }
 
@@ -374,6 +381,11 @@ int LevelBuilder::Moves(int level, LevelTargetType target, int colourCount, int 
     return std::clamp(moves, kFewestMoves, kMostMoves);
 }
 
+// Star scores from the points a level's bubbles give when they go.
+std::array<int, 3> LevelBuilder::Stars(int needed) {
+    return {RoundTo(needed * 12, 50), RoundTo(needed * 20, 50), RoundTo(needed * 28, 50)};
+}
+
 // Colours for the first launcher bubbles: colours of plain bubbles in the lowest rows, where the
 // first shots land.
 std::vector<int> LevelBuilder::FirstShots(const FieldLayout& field, int level) const {
@@ -392,22 +404,20 @@ std::vector<int> LevelBuilder::FirstShots(const FieldLayout& field, int level) c
     return shots;
 }
 
-std::string LevelBuilder::Text(const FieldLayout& field, int level, LevelTargetType target, int colourCount,
-                               int moves) const {
-    const int needed = Needed(field, target);
+std::string LevelBuilder::Text(const FieldLayout& field, const BuiltLevel& built) const {
     const int sizeRows = std::min(kMostRows, field.Rows() + kRoomBelow);
     std::string text;
-    text += "MODE " + std::to_string(static_cast<int>(target)) + "\n";
+    text += "MODE " + std::to_string(static_cast<int>(built.target)) + "\n";
     text += "SIZE " + std::to_string(FieldLayout::kColumns) + "/" + std::to_string(sizeRows) + "\n";
-    text += "LIMIT 0/" + std::to_string(moves) + "\n";
-    text += "COLOR LIMIT " + std::to_string(colourCount) + "\n";
-    text += "STARS " + std::to_string(RoundTo(needed * 12, 50)) + "/" +
-            std::to_string(RoundTo(needed * 20, 50)) + "/" + std::to_string(RoundTo(needed * 28, 50)) + "\n";
+    text += "LIMIT 0/" + std::to_string(built.moves) + "\n";
+    text += "COLOR LIMIT " + std::to_string(built.colours.size()) + "\n";
+    text += "STARS " + std::to_string(built.stars[0]) + "/" + std::to_string(built.stars[1]) + "/" +
+            std::to_string(built.stars[2]) + "\n";
     std::string shots;
-    for (int colour : FirstShots(field, level))
+    for (int colour : FirstShots(field, built.number))
         shots += (shots.empty() ? "" : "/") + std::to_string(colour);
     text += "RANDOMCOLOR " + shots + "\n";
-    text += "COMPLETE " + std::to_string(LevelCurve::Complete(target)) + "\n";
+    text += "COMPLETE " + std::to_string(LevelCurve::Complete(built.target)) + "\n";
     text += "POWERUPS 0/0/0/0\n";
     for (int row = 0; row < field.Rows(); ++row) {
         std::string line;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Calibration.h"
 #include "FieldLayout.h"
 #include "GenRandom.h"
 #include "KindCodes.h"
@@ -19,16 +21,22 @@ struct BuiltLevel {
     std::vector<int> colours;
     int pets = 0;
     int moves = 0;
+    std::array<int, 3> stars{};
+    // Whether the moves and stars come from the calibration table rather than the estimate.
+    bool measured = false;
     int rows = 0;
     // Names of the special families this level shows for the first time.
     std::vector<std::string> introduced;
 };
 
 // Writes the shipped levels one after another from one seed. Later levels depend on earlier ones
-// (a kind that has not yet appeared is placed first), so levels are built in order.
+// (a kind that has not yet appeared is placed first), so levels are built in order. The moves and
+// star scores of a level come from the calibration table; a level the table lacks gets estimates
+// from its layout. Neither draws a random number, so the layouts do not depend on the table.
 class LevelBuilder {
 public:
-    LevelBuilder(const KindCodes& codes, uint64_t seed) : codes_(codes), rng_(seed) {}
+    LevelBuilder(const KindCodes& codes, uint64_t seed, const Calibration& calibration)
+        : codes_(codes), rng_(seed), calibration_(calibration) {}
 
     BuiltLevel Build(int level);
     // The first level in which each cell code appears.
@@ -55,14 +63,15 @@ private:
     void EnsureColours(FieldLayout& field, const std::vector<int>& colours);
     void FinishCodes(FieldLayout& field, int level);
     static int Moves(int level, LevelTargetType target, int colourCount, int needed);
+    static std::array<int, 3> Stars(int needed);
     static int Needed(const FieldLayout& field, LevelTargetType target);
     std::vector<int> FirstShots(const FieldLayout& field, int level) const;
-    std::string Text(const FieldLayout& field, int level, LevelTargetType target, int colourCount,
-                     int moves) const;
+    std::string Text(const FieldLayout& field, const BuiltLevel& built) const;
     bool Covered(int code) const { return firstLevel_.count(code) > 0; }
     void Cover(int code, int level) { firstLevel_.emplace(code, level); }
 
     const KindCodes& codes_;
     GenRandom rng_;
+    const Calibration& calibration_;
     std::map<int, int> firstLevel_;
 };

@@ -1,13 +1,15 @@
-// Writes the shipped level files assets/Levels/1.txt ... 100.txt from one fixed seed, or checks that
-// the files on disk are exactly what the seed gives.
+// Writes the shipped level files assets/Levels/1.txt ... 100.txt from one fixed seed and the
+// calibration table (the moves and star scores measured for each level), or checks that the files on
+// disk are exactly what they give.
 //
-//     levelgen [--assets DIR] [--out DIR] [--seed N] [--check] [--quiet]
+//     levelgen [--assets DIR] [--out DIR] [--seed N] [--calibration FILE] [--check] [--quiet]
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "Calibration.h"
 #include "KindCodes.h"
 #include "LevelBuilder.h"
 #include "LevelCheck.h"
@@ -26,6 +28,7 @@ constexpr uint64_t kShippedSeed = 20261231;
 struct Options {
     std::string assets;
     std::string out;
+    std::string calibration = LEVELGEN_CALIBRATION;
     uint64_t seed = kShippedSeed;
     bool check = false;
     bool quiet = false;
@@ -35,7 +38,9 @@ std::string Summary(const BuiltLevel& level) {
     static const char* kTargets[] = {"top", "round", "pets"};
     std::string line = std::to_string(level.number) + "\t" + kTargets[static_cast<int>(level.target)] +
                        "\tcolours " + std::to_string(level.colours.size()) + "\tmoves " +
-                       std::to_string(level.moves) + "\trows " + std::to_string(level.rows);
+                       std::to_string(level.moves) + "\tstars " + std::to_string(level.stars[0]) + "/" +
+                       std::to_string(level.stars[1]) + "/" + std::to_string(level.stars[2]) + "\trows " +
+                       std::to_string(level.rows);
     if (level.pets > 0) line += "\tpets " + std::to_string(level.pets);
     for (const std::string& name : level.introduced)
         line += "\tnew: " + name;
@@ -71,6 +76,14 @@ bool Deliver(const fs::path& file, const std::string& text, bool check) {
     return false;
 }
 
+// The table the moves and stars come from; none when it cannot be read (every level estimated).
+std::optional<Calibration> LoadCalibration(const std::string& file) {
+    std::string error;
+    std::optional<Calibration> table = Calibration::Read(file, error);
+    if (!table) std::cerr << error << "; the moves and stars of every level are estimated\n";
+    return table;
+}
+
 int Run(const Options& options) {
     engine::Engine::Boot();
     if (!options.assets.empty()) engine::Resources::SetRoot(options.assets);
@@ -83,12 +96,16 @@ int Run(const Options& options) {
 
     const fs::path out = options.out.empty() ? engine::Resources::Root() / "Levels" : fs::path(options.out);
     if (!options.check) fs::create_directories(out);
+    const std::optional<Calibration> calibration = LoadCalibration(options.calibration);
+    const Calibration table = calibration.value_or(Calibration{});
+    bool ok = calibration.has_value();
     const KindCodes codes(settings->items);
-    LevelBuilder builder(codes, options.seed);
-    bool ok = true;
+    LevelBuilder builder(codes, options.seed, table);
     for (int number = 1; number <= LevelCurve::kLevels; ++number) {
         const BuiltLevel level = builder.Build(number);
-        const std::string problems = CheckBuiltLevel(level);
+        std::string problems = CheckBuiltLevel(level);
+        if (calibration && !level.measured)
+            problems += "no line in the calibration table: moves and stars estimated\n";
         if (!problems.empty()) {
             std::cerr << "level " << number << ":\n" << problems;
             ok = false;
@@ -114,6 +131,8 @@ int main(int argc, char** argv) {
     app.add_option("--assets", options.assets, "asset folder holding LevelEditorBase.json");
     app.add_option("--out", options.out, "folder for the level files (default: <assets>/Levels)");
     app.add_option("--seed", options.seed, "seed of the level layouts");
+    app.add_option("--calibration", options.calibration,
+                   "table of the moves and star scores measured per level (default: the committed one)");
     app.add_flag("--check", options.check, "compare with the files on disk instead of writing them");
     app.add_flag("--quiet", options.quiet, "print no summary");
     CLI11_PARSE(app, argc, argv);

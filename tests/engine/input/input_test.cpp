@@ -97,6 +97,49 @@ TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstFingerIsReported) {
     EXPECT_EQ(Input::touchCount(), 2);
 }
 
+TEST_F(InputTest, MouseButtonZeroIsOneTouchWhileNoFingerIsDown) {
+    struct Step {
+        enum { Press, Move, Nothing, Release } action;
+        glm::vec2 at;
+        int count;
+        TouchPhase phase;
+        glm::vec2 delta;
+    };
+    const Step steps[] = {
+        {Step::Press, {100, 200}, 1, TouchPhase::Began, {0, 0}},
+        {Step::Move, {100, 260}, 1, TouchPhase::Moved, {0, 60}},
+        {Step::Nothing, {}, 1, TouchPhase::Stationary, {0, 0}},
+        {Step::Release, {90, 250}, 1, TouchPhase::Ended, {-10, -10}},
+        {Step::Nothing, {}, 0, TouchPhase::Began, {0, 0}},
+        {Step::Move, {5, 5}, 0, TouchPhase::Began, {0, 0}},
+    };
+    int frame = 0;
+    for (const Step& step : steps) {
+        if (step.action == Step::Press) Input::InjectMouseButton(0, true, step.at);
+        if (step.action == Step::Move) Input::InjectMouseMove(step.at);
+        if (step.action == Step::Release) Input::InjectMouseButton(0, false, step.at);
+        Input::BeginFrame();
+        ASSERT_EQ(Input::touchCount(), step.count) << "frame " << frame;
+        if (step.count > 0) {
+            const Touch touch = Input::GetTouch(0);
+            EXPECT_EQ(touch.fingerId, Input::kMouseFingerId);
+            EXPECT_EQ(touch.phase, step.phase) << "frame " << frame;
+            EXPECT_EQ(touch.deltaPosition, step.delta) << "frame " << frame;
+            EXPECT_EQ(touch.position, glm::vec2(Input::mousePosition())) << "frame " << frame;
+        }
+        ++frame;
+    }
+}
+
+TEST_F(InputTest, ARealFingerTakesThePlaceOfTheMouseTouch) {
+    Input::InjectMouseButton(0, true, {10, 10});
+    Input::BeginFrame();
+    Input::InjectTouch(4, TouchPhase::Began, {50, 50});
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 4);
+}
+
 TEST_F(InputTest, KeysGoDownHeldAndUp) {
     Input::InjectKey(KeyCode::W, true);
     Input::BeginFrame();

@@ -439,34 +439,36 @@ TEST_F(PrefsTest, ADamagedFileWithAPendingJournalIsMovedAsideAsItWas) {
     EXPECT_FALSE(Prefs::HasKey("Pending"));
 }
 
-// Makes the store file read-only for as long as it lives, also for a process that runs as root (through
-// the file system's immutable flag, where the file system has one).
-class ReadOnlyFile {
+// Makes a file or a folder read-only for as long as it lives, also for a process that runs as root
+// (through the file system's immutable flag, where the file system has one).
+class ReadOnlyPlace {
 public:
-    explicit ReadOnlyFile(const fs::path& file) : file_(file) {
+    explicit ReadOnlyPlace(const fs::path& place) : place_(place) {
         if (geteuid() != 0) {
-            fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            writable_ = fs::status(place_).permissions();
+            fs::permissions(place_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
             made_ = true;
             return;
         }
         made_ = SetImmutable(true);
     }
-    ~ReadOnlyFile() {
+    ~ReadOnlyPlace() {
         if (!made_) return;
         if (geteuid() != 0) {
-            fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+            fs::permissions(place_, writable_);
         } else {
             SetImmutable(false);
         }
     }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    ReadOnlyPlace(const ReadOnlyPlace&) = delete;
+    ReadOnlyPlace& operator=(const ReadOnlyPlace&) = delete;
 
     bool made() const { return made_; }
 
 private:
     bool SetImmutable(bool on) {
-        const int fd = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = open(place_.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return false;
         int flags = 0;
         bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
@@ -476,19 +478,26 @@ private:
         return done;
     }
 
-    fs::path file_;
+    fs::path place_;
+    fs::perms writable_ = fs::perms::none;
     bool made_ = false;
 };
 
-TEST_F(PrefsTest, AReadOnlyStoreLoadsTheProgressAndKeepsChangesInMemory) {
+// The store's file, or the whole data folder, is read-only.
+class PrefsReadOnly : public PrefsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    fs::path Place() const { return GetParam() == std::string("File") ? folder / "prefs.db" : folder.path(); }
+};
+
+TEST_P(PrefsReadOnly, LoadsTheProgressAndKeepsChangesInMemory) {
     ASSERT_TRUE(Prefs::Open(folder.path()));
     Prefs::SetInt("Level", 12);
     Prefs::SetString("Picture", "aGVsbG8=");
     Prefs::Close();
     const std::string stored = ReadBytes(folder / "prefs.db");
     {
-        ReadOnlyFile readOnly(folder / "prefs.db");
-        if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a file read-only for root";
+        ReadOnlyPlace readOnly(Place());
+        if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a place read-only for root";
 
         logging::Capture log;
         EXPECT_FALSE(Prefs::Open(folder.path())) << "nothing reaches the file";
@@ -508,6 +517,9 @@ TEST_F(PrefsTest, AReadOnlyStoreLoadsTheProgressAndKeepsChangesInMemory) {
     ASSERT_TRUE(Prefs::Open(folder.path()));
     EXPECT_EQ(Prefs::GetInt("Level"), 12);
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, PrefsReadOnly, ::testing::Values("File", "Folder"),
+                         [](const auto& param) { return std::string(param.param); });
 
 TEST_F(PrefsTest, AWriteRefusedByAnotherProgramsLockIsWrittenOnceItLetsGo) {
     ASSERT_TRUE(Prefs::Open(folder.path()));
@@ -534,25 +546,37 @@ TEST_F(PrefsTest, AWriteRefusedByAnotherProgramsLockIsWrittenOnceItLetsGo) {
     EXPECT_EQ(Prefs::GetInt("Level"), 5);
 }
 
+// Closing waits a while for another program's lock: what it let go of in time is written, what it held
+// past the wait is reported as lost.
 TEST_F(PrefsTest, ClosingWaitsForAnotherProgramsLock) {
-    ASSERT_TRUE(Prefs::Open(folder.path()));
-    Prefs::SetInt("Level", 3);
-    OtherConnection other(folder / "prefs.db");
-    other.Run("BEGIN IMMEDIATE");
-    Prefs::SetInt("Level", 4);
-    Prefs::DeleteAll();
-    Prefs::SetInt("Gems", 9);
-    std::thread letGo([&other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        other.Run("ROLLBACK");
-    });
-    logging::Capture log;
-    Prefs::Close();
-    letGo.join();
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    ASSERT_TRUE(Prefs::Open(folder.path()));
-    EXPECT_FALSE(Prefs::HasKey("Level"));
-    EXPECT_EQ(Prefs::GetInt("Gems"), 9);
+    for (const bool letGoInTime : {true, false}) {
+        SCOPED_TRACE(letGoInTime ? "let go in time" : "held past the wait");
+        const fs::path data = folder / (letGoInTime ? "in-time" : "too-late");
+        ASSERT_TRUE(Prefs::Open(data));
+        Prefs::SetInt("Level", 3);
+        OtherConnection other(data / "prefs.db");
+        other.Run("BEGIN IMMEDIATE");
+        Prefs::SetInt("Level", 4);
+        Prefs::DeleteAll();
+        Prefs::SetInt("Gems", 9);
+        std::thread letGo([&other, letGoInTime] {
+            if (!letGoInTime) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            other.Run("ROLLBACK");
+        });
+        logging::Capture log;
+        Prefs::Close();
+        letGo.join();
+        if (!letGoInTime) other.Run("ROLLBACK");
+        EXPECT_EQ(log.Contains("stayed locked by another program; clearing it and 1 changed keys of this "
+                               "session are lost",
+                               LogLevel::Error),
+                  !letGoInTime);
+        ASSERT_TRUE(Prefs::Open(data));
+        EXPECT_EQ(Prefs::GetInt("Level"), letGoInTime ? 0 : 3);
+        EXPECT_EQ(Prefs::GetInt("Gems"), letGoInTime ? 9 : 0);
+        Prefs::Close();
+    }
 }
 
 TEST_F(PrefsTest, TheFileCarriesItsLayoutVersion) {

@@ -7,11 +7,12 @@
 
 namespace {
 
-AutoPlayer::Options Play(int level, unsigned seed, int maxShots = -1) {
+AutoPlayer::Options Play(int level, unsigned seed, int maxShots = -1, float aimError = 0.0f) {
     AutoPlayer::Options options;
     options.level = level;
     options.seed = seed;
     options.maxShots = maxShots;
+    options.aimErrorDegrees = aimError;
     return options;
 }
 
@@ -39,9 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Levels1To20, AutoplayShippedLevel, ::testing::ValuesIn(
                              return "Level" + std::to_string(play.param.level);
                          });
 
-// Two plays of one level and seed give the same line, for a whole level and for a play cut short.
+// Two plays of one level and seed give the same line, for a whole level, for a play cut short and
+// for an unsteady hand.
 TEST(Autoplay, SameLevelAndSeedGiveTheSameLine) {
-    for (const AutoPlayer::Options& options : {Play(2, 11), Play(3, 11, 2)}) {
+    for (const AutoPlayer::Options& options : {Play(2, 11), Play(3, 11, 2), Play(4, 11, -1, 3.0f)}) {
         const PlayReport first = AutoPlayer(options).Play();
         const PlayReport second = AutoPlayer(options).Play();
         EXPECT_EQ(first.ToRepeatableJsonLine(), second.ToRepeatableJsonLine());

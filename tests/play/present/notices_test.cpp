@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "play/BoostNotify.h"
 #include "field/PreLevelBoosts.h"
+#include "meta/InitScript.h"
 #include "tests/play/present/PresentScene.h"
 
 namespace {
@@ -58,7 +59,15 @@ TEST_F(NoticesTest, TheSwapButtonSwapsWhilePlayingAndOtherwiseOnlyLogs) {
     EXPECT_TRUE(log.Contains("Game Status: BlockedGame"));
     EXPECT_EQ(catapult->Busy(), launcherBall);
 
+    // While a boost is being launched the button does nothing either.
     GameEvent::Instance->GameStatus(GameState::Playing);
+    ASSERT_TRUE(InitScript::Instance);
+    InitScript::Instance->BoostActivated = true;
+    ClickSwap();
+    StepSeconds(0.5f);
+    EXPECT_EQ(catapult->Busy(), launcherBall);
+
+    InitScript::Instance->BoostActivated = false;
     ClickSwap();
     StepSeconds(0.5f);
     EXPECT_NE(catapult->Busy(), launcherBall);

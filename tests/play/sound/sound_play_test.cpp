@@ -150,3 +150,25 @@ TEST_F(SoundInPlay, ABurstGroupPlaysItsComboClipThroughTheRegistry) {
 }
 
 }  // namespace
+
+namespace {
+
+// The play scene's music loops from its start, at the volume of the player's music switch.
+TEST_F(SoundInPlay, TheMusicLoopsAtTheStoredVolume) {
+    for (const float stored : {1.0f, 0.0f}) {
+        SCOPED_TRACE(stored);
+        engine::Prefs::SetInt("Lauched", 1);
+        engine::Prefs::SetFloat("Music", stored);
+        PlayShippedLevel(1);
+        GameObject* music = GameObject::Find("Music");
+        ASSERT_TRUE(music);
+        auto* source = music->GetComponent<engine::AudioSource>();
+        ASSERT_TRUE(source && source->clip);
+        EXPECT_EQ(source->clip->name(), "music");
+        EXPECT_TRUE(source->loop);
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_FLOAT_EQ(source->volume, stored);
+    }
+}
+
+}  // namespace
