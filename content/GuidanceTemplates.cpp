@@ -30,8 +30,6 @@ namespace {
 
 // Over the windows of "Canvas", under the loading screen.
 constexpr int kMenuCanvasOrder = 20;
-// Where the launcher's bubble sits, in world units.
-constexpr glm::vec2 kLauncherAt{0.f, -4.55f};
 constexpr glm::vec2 kTipSize{600.f, 150.f};
 
 // The caption of each tutorial picture, in the order of the pictures.
@@ -102,7 +100,6 @@ void GuidanceTemplates::BuildSceneParts() {
     RectTransform* marker = WidgetBuilder::Widget(play->transform(), "BallPosition", {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 130.f});
     // It takes the press that ends a step pointing at the launcher.
     WidgetBuilder::AddImage(marker, "Tutorial/ring")->SetRaycastTarget(true);
-    marker->SetPosition({kLauncherAt.x, kLauncherAt.y, marker->position().z});
     marker->gameObject()->SetActive(false);
 }
 

@@ -91,9 +91,7 @@ const GuideData* GuideManagers::DueStep() const {
 
 bool GuideManagers::Begin(const GuideData& step) {
     if (level == 1) return ShowTutorial();
-    if (step.guideType == kEndsOnPress)
-        if (engine::GameObject* canvas = engine::GameObject::Find("Canvas"))
-            UiObjects::SetShown(UiObjects::Child(*canvas, "BallPosition"), true);
+    if (step.guideType == kEndsOnPress) ShowLauncherMarker();
     engine::GameObject* found = step.uiPath.empty() ? nullptr : engine::GameObject::Find(step.uiPath);
     engine::Image* image = found ? found->GetComponent<engine::Image>() : nullptr;
     if (!image) {
@@ -102,6 +100,19 @@ bool GuideManagers::Begin(const GuideData& step) {
         return false;
     }
     return ShowGuide(*image);
+}
+
+// The marker shows over the launcher's bubble, wherever the screen's shape puts the play canvas.
+void GuideManagers::ShowLauncherMarker() {
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* marker = canvas ? UiObjects::Child(*canvas, "BallPosition") : nullptr;
+    if (!marker) return;
+    marker->SetActive(true);
+    if (const engine::GameObject* launcher = engine::GameObject::Find("boxCatapult")) {
+        const glm::vec3 at = launcher->transform()->position();
+        engine::Transform* place = marker->transform();
+        place->SetPosition({at.x, at.y, place->position().z});
+    }
 }
 
 bool GuideManagers::ShowTutorial() {

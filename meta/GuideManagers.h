@@ -53,6 +53,7 @@ private:
     const GuideData* DueStep() const;
     // Puts the step on screen; false when its target cannot be shown, so no step is due after all.
     bool Begin(const GuideData& step);
+    void ShowLauncherMarker();
     bool ShowTutorial();
     engine::GameObject* Mask();
     void OnTargetClick(engine::GameObject* go);

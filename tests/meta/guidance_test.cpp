@@ -140,6 +140,10 @@ TEST_F(GuidanceTest, APressStepEndsOnPointerDownAndHidesTheLauncherMarker) {
     PlayPastBanner(2);
     ASSERT_TRUE(Guide().isGuiding);
     ASSERT_TRUE(Shown("BallPosition"));
+    // The marker rings the launcher's bubble.
+    const glm::vec3 launcher = engine::GameObject::Find("boxCatapult")->transform()->position();
+    EXPECT_NEAR(CentreOf("Canvas/BallPosition").x, launcher.x, 1e-3f);
+    EXPECT_NEAR(CentreOf("Canvas/BallPosition").y, launcher.y, 1e-3f);
     PointerDown(ToScreen(CentreOf("Canvas/BallPosition")));
     StepFrames(1);
     EXPECT_FALSE(Guide().isGuiding);
