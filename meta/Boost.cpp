@@ -98,10 +98,11 @@ void Boost::OnEnable() {
     UiObjects::SetShown(check.Get(), false);
     SetBadges();
     if (engine::Prefs::GetInt("OpenLevel", 1) <= LockedUpTo(boostType)) {
+        // A locked button does not look pressable; its lock refuses a press anyway.
         UiObjects::SetShown(goLock.Get(), true);
         if (engine::Transform* info = transform()->Find("Info")) info->gameObject()->SetActive(false);
+        return;
     }
-    // A locked button takes presses too, and refuses them while its lock shows.
     StartRoutine(EnableLater());
 }
 
@@ -111,7 +112,7 @@ void Boost::OnDisable() {
 
 engine::Routine Boost::EnableLater() {
     co_await engine::WaitSeconds(kEnableDelay);
-    if (button) button->SetInteractable(true);
+    if (button && !UiObjects::Shown(goLock.Get())) button->SetInteractable(true);
 }
 
 void Boost::SetBadges() {
