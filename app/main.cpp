@@ -13,6 +13,7 @@
 
 #include "content/Content.h"
 #include "content/GameScene.h"
+#include "content/GuidanceTemplates.h"
 #include "content/StartScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineSystems.h"
@@ -165,6 +166,8 @@ int RunGame(const CommandLine& options) {
     Prefs::Open(Application::persistentDataPath());
     if (!options.headless) AudioOutput::OpenDevice();  // no device: the game runs silent, with one warning
     content::RegisterContent();
+    // The start-up objects that live through every scene.
+    GuidanceTemplates::EnsureManager();
     if (options.level) {
         // The play scene reads the level to play from the store, as it does when the map opens it.
         Prefs::SetInt("OpenLevel", *WholeNumber(*options.level));

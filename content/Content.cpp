@@ -3,6 +3,7 @@
 #include "content/GameLayers.h"
 #include "content/GameScene.h"
 #include "content/GameSortingLayers.h"
+#include "content/GuidanceTemplates.h"
 #include "content/LevelEditorBaseTemplate.h"
 #include "content/MapSceneBuilder.h"
 #include "content/ServicesTemplate.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     Templates::Register();
     TemplatesPets::Register();
     TemplatesAreaEffects::Register();
+    GuidanceTemplates::Register();
     GameScene::Register();
     MapSceneBuilder::Register();
     StartScene::Register();

@@ -1,6 +1,7 @@
 // The play scene's controls around the field (the pause button, the in-play boosts, the lamp) and
 // its windows.
 #include "content/GameScene.h"
+#include "content/GuidanceTemplates.h"
 #include "content/WidgetBuilder.h"
 #include "content/WindowKit.h"
 #include "content/Windows.h"
@@ -81,4 +82,5 @@ void GameScene::BuildPlayControls() {
 
 void GameScene::BuildWindows() {
     if (GameObject* canvas = GameObject::Find("Canvas")) Windows::BuildPlayWindows(canvas->transform());
+    GuidanceTemplates::BuildSceneParts();
 }

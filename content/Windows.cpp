@@ -1,6 +1,7 @@
 #include "content/Windows.h"
 
 #include "content/GameSortingLayers.h"
+#include "content/GuidanceTemplates.h"
 #include "content/WidgetBuilder.h"
 #include "content/WindowKit.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +59,7 @@ MenuManager* Windows::BuildPlayWindows(Transform* canvas) {
 MenuManager* Windows::BuildMapWindows(Transform* canvas) {
     BuildLoadingCanvas();
     BuildStarAnimation(canvas);
+    GuidanceTemplates::BuildMenuCanvas();
     GameObject* menuPlay = BuildMenuPlay(canvas);
     GameObject* daily = BuildDailyBonusWindow(canvas);
     GameObject* storage = BuildStorageWindow(canvas);

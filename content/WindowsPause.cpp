@@ -1,5 +1,6 @@
 // The pause window with its leave-level confirmation, the settings window and the tutorial picture
 // window.
+#include "content/GuidanceTemplates.h"
 #include "content/WidgetBuilder.h"
 #include "content/WindowKit.h"
 #include "content/Windows.h"
@@ -101,5 +102,6 @@ GameObject* Windows::BuildTutorial(Transform* canvas) {
     WindowKit::Label(panel, "Label", "", {0.f, -130.f}, {520.f, 140.f}, 36);
     WindowKit::Button(panel, "Ok", "Windows/button_green", "OK", {0.f, -290.f},
                       Call(manager, &AnimationManager::CloseMenu));
+    GuidanceTemplates::FillTutorial(*window->gameObject());
     return window->gameObject();
 }

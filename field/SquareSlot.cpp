@@ -12,6 +12,7 @@
 #include "field/PreLevelBoosts.h"
 #include "field/Square.h"
 #include "field/bouncer.h"
+#include "meta/GuideManagers.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -73,14 +74,10 @@ bool HasLeft(LauncherSlot slot, const Square& cell, const Ball& ball) {
     return glm::distance(glm::vec2(ball.transform()->position()), at) > kLetGoDistance;
 }
 
-// A guide step being shown also lets the launcher fill outside play; the guidance manager's
-// `isGuiding` is read here once guidance exists.
-constexpr bool kGuideRunning = false;
-
 void FillCatapult(Square& cell) {
     Square* feeder = CellOf(cell.boxSecond);
     Ball* next = feeder ? feeder->Busy() : nullptr;
-    if (!next || (mainscript::CurrentStatus() != GameState::Playing && !kGuideRunning)) return;
+    if (!next || (mainscript::CurrentStatus() != GameState::Playing && !GuideManagers::Guiding())) return;
     if (auto* companion = next->GetComponent<bouncer>())
         companion->bounceToCatapult(cell.transform()->position());
     if (auto* renderer = next->GetComponent<engine::SpriteRenderer>())
@@ -96,7 +93,7 @@ void FillSecond(Square& cell) {
     const float moves = LevelData::LimitAmount();
     Square* feeder = CellOf(cell.boxFirst);
     const bool fedFromFirst = feeder && feeder->Busy();
-    if ((PreLevelBoosts::ExtraSwitchBallsBoost || fedFromFirst) && !kGuideRunning) {
+    if ((PreLevelBoosts::ExtraSwitchBallsBoost || fedFromFirst) && !GuideManagers::Guiding()) {
         if (fedFromFirst) {
             MoveOn(*feeder, cell);
             SetSortingOrder(*cell.Busy(), kSecondOrder);
@@ -106,7 +103,7 @@ void FillSecond(Square& cell) {
             NewLauncherBall(cell, kFirstOrder);
         return;
     }
-    if ((PlayingOrSecondTarget(status) || kGuideRunning) && moves > 1.0f) {
+    if ((PlayingOrSecondTarget(status) || GuideManagers::Guiding()) && moves > 1.0f) {
         if (NewLauncherBall(cell, kFirstOrder))
             if (mainscript* controller = mainscript::Instance()) controller->SetColorsForSecondBall();
     } else if ((status == GameState::WinProccess || status == GameState::PrePlayBanner) && moves > 0.0f) {
@@ -127,7 +124,7 @@ void FillFirst(Square& cell) {
     if (PreLevelBoosts::ExtraSwitchBallsBoost) ShowWheelOnce(cell);
     const GameState status = mainscript::CurrentStatus();
     const float moves = LevelData::LimitAmount();
-    if ((PlayingOrSecondTarget(status) || kGuideRunning) && moves > 2.0f) {
+    if ((PlayingOrSecondTarget(status) || GuideManagers::Guiding()) && moves > 2.0f) {
         if (NewLauncherBall(cell, kFirstOrder))
             if (mainscript* controller = mainscript::Instance()) controller->SetColorsForFirstBall();
     } else if (status == GameState::WinProccess && moves > 0.0f) {

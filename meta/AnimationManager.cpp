@@ -17,6 +17,7 @@
 #include "field/LevelData.h"
 #include "field/LevelEditorBase.h"
 #include "field/PreLevelBoosts.h"
+#include "meta/GuideManagers.h"
 #include "meta/InitScript.h"
 #include "meta/MenuComplete.h"
 #include "meta/MenuManager.h"
@@ -103,7 +104,7 @@ void AnimationManager::CloseMenu() {
     }
     if (name == "Tutorial") {
         SetStatus(GameState::Playing);
-        // Guidance: GuideManagers' isGuiding flag is cleared here.
+        if (GuideManagers* guide = GuideManagers::instance.Get()) guide->isGuiding = false;
     }
     if (name == "MenuPlay" && InPlayScene()) GoToMap();
     if (InPlayScene() && Status() == GameState::Pause) SetStatus(GameState::WaitAfterClose);

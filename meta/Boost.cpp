@@ -15,6 +15,7 @@
 #include "field/PreLevelBoosts.h"
 #include "field/Square.h"
 #include "meta/BoostShop.h"
+#include "meta/GuideManagers.h"
 #include "meta/InitScript.h"
 #include "meta/MenuManager.h"
 #include "meta/SceneLoader.h"
@@ -145,9 +146,8 @@ bool Boost::RefusedInPlay() const {
     if (waiting && waiting->PowerUp() == PowerUpKind::EnegyBomb) return true;
     const EnegyBall* meter = EnegyBall::instance.Get();
     if (waiting && meter && meter->Full()) return true;
-    // Guidance: while GuideManagers guides, the status test below is skipped.
     const GameState status = mainscript::CurrentStatus();
-    if (status != GameState::Playing && status != GameState::PlayMenu && status != GameState::GameOver) return true;
+    if (!GuideManagers::Guiding() && status != GameState::Playing && status != GameState::PlayMenu && status != GameState::GameOver) return true;
     const Ball* launching = controller->lauchingBall.Get();
     return launching && launching->PowerUp() != PowerUpKind::NONE;
 }
@@ -155,7 +155,12 @@ bool Boost::RefusedInPlay() const {
 void Boost::SetBoost(BoostType type) {
     if (UiObjects::Shown(check.Get()) || UiObjects::Shown(goLock.Get())) return;
     if (RefusedInPlay()) return;
-    // Guidance: while GuideManagers guides, the boost is applied whatever the count and the plus badge hidden.
+    // A guide step pointing at the boost gives it whatever the count.
+    if (GuideManagers::Guiding()) {
+        SpendBoost(type);
+        UiObjects::SetShown(add.Get(), false);
+        return;
+    }
     if (InitScript::BoostCount(type) > 0) {
         SpendBoost(type);
         return;

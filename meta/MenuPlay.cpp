@@ -12,6 +12,7 @@
 #include "field/LevelData.h"
 #include "field/PreLevelBoosts.h"
 #include "meta/AnimationManager.h"
+#include "meta/GuideManagers.h"
 #include "meta/InitScript.h"
 #include "meta/SceneLoader.h"
 #include "meta/UiObjects.h"
@@ -137,7 +138,7 @@ engine::Routine MenuPlay::Opening() {
     co_await engine::WaitSeconds(kOpeningSeconds);
     ShowStars();
     UiObjects::SetShown(mask.Get(), false);
-    // Guidance: GuideManagers::ShowGuide() shows the level's guide step here.
+    ShowGuide();
     tweening = false;
 }
 
@@ -173,5 +174,12 @@ void MenuPlay::CheckWin() {
 
 void MenuPlay::OnAnimationFinished() {
     ShowStars();
-    // Guidance: GuideManagers::ShowGuide() shows the level's guide step here.
+    ShowGuide();
+}
+
+// The map's steps point into this window. In the play scene it is the retry window, and play must
+// not start under it, so the guidance waits for the target banner there.
+void MenuPlay::ShowGuide() {
+    if (InPlayScene()) return;
+    if (GuideManagers* guide = GuideManagers::instance.Get()) guide->ShowGuide();
 }

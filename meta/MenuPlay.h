@@ -53,6 +53,8 @@ private:
     enum Slot { kAim, kSwitch, kMoves };
 
     engine::Routine Opening();
+    // The guidance's step for the selected level, on the map.
+    static void ShowGuide();
     void ShowRetryLayout();
     void ShowLevelLayout();
     void LockBoosts(int32_t level);

@@ -5,6 +5,7 @@
 #include "engine/core/Wait.h"
 #include "engine/ui/Button.h"
 #include "field/LevelData.h"
+#include "meta/GuideManagers.h"
 #include "meta/UiObjects.h"
 #include "play/BoostNotify.h"
 #include "play/GameEvent.h"
@@ -48,7 +49,11 @@ void PrePlayBanner::HideWin() {
 }
 
 void PrePlayBanner::StartPlay() {
-    // Guidance: GuideManagers::ShowGuide() takes over here when it exists (it sets Playing itself).
+    // The guidance shows the level's step, or starts play itself when none is due.
+    if (GuideManagers* guide = GuideManagers::instance.Get()) {
+        guide->ShowGuide();
+        return;
+    }
     if (GameEvent* holder = GameEvent::Instance.Get()) holder->GameStatus(GameState::Playing);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "field/EnumNames.h"
+#include "meta/GuideManagers.h"
 #include "meta/InitScript.h"
 #include "play/mainscript.h"
 
@@ -18,8 +19,8 @@ void ButtonMy::Start() {
 
 void ButtonMy::OnClick() {
     const GameState status = mainscript::CurrentStatus();
-    // A showing guidance step (GuideManagers.isGuiding) lets the swap through here once guidance exists.
-    if (status != GameState::Playing) {
+    // A guide step pointing at the button lets the swap through.
+    if (status != GameState::Playing && !GuideManagers::Guiding()) {
         const auto name = EnumMemberName<GameState>(static_cast<int32_t>(status));
         engine::Log("Game Status: " + std::string(name.value_or(std::to_string(static_cast<int32_t>(status)))));
         return;

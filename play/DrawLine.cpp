@@ -26,6 +26,7 @@
 #include "field/Square.h"
 #include "field/common/EventCenter.h"
 #include "field/creatorBall.h"
+#include "meta/GuideManagers.h"
 #include "play/GameEvent.h"
 #include "play/PlayerAnimState.h"
 #include "play/ShootNotify.h"
@@ -140,8 +141,8 @@ void DrawLine::Update() {
 }
 
 bool DrawLine::CanAim(const mainscript& controller) const {
-    // A running guide (GuideManagers.isGuiding) blocks the aim here once guides exist.
-    return !mainscript::StopControl && Status() == GameState::Playing && !controller.isTweening &&
+    return !mainscript::StopControl && Status() == GameState::Playing && !GuideManagers::Guiding() &&
+           !controller.isTweening &&
            !controller.ballFlying;
 }
 

@@ -10,10 +10,17 @@
 
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
+
+// A widget's object may carry a filter that lets the pointer through at some points.
+bool PassesFilter(const Graphic& graphic, glm::vec2 screenPoint, const Canvas& canvas) {
+    const auto* filter = graphic.GetComponent<ICanvasRaycastFilter>();
+    return !filter || filter->IsRaycastLocationValid(screenPoint, canvas);
+}
 
 // `graphics` holds each object's widgets while they are visited; the children come after, so one list
 // serves the whole walk.
@@ -135,7 +142,8 @@ Graphic* Canvas::Raycast(glm::vec2 screenPoint) const {
     const glm::vec3 world = ScreenToWorld(screenPoint);
     Graphic* top = nullptr;
     ForEachGraphic([&](Graphic& graphic) {
-        if (graphic.raycastTarget() && graphic.Raycast(world)) top = &graphic;
+        if (graphic.raycastTarget() && graphic.Raycast(world) && PassesFilter(graphic, screenPoint, *this))
+            top = &graphic;
     });
     return top;
 }
