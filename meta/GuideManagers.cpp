@@ -142,6 +142,8 @@ bool GuideManagers::ShowGuide(engine::Image& image) {
     CircleGuidance* guidance = mask ? mask->GetComponent<CircleGuidance>() : nullptr;
     const auto step = dictGuide.find(level);
     if (!guidance || step == dictGuide.end()) return false;
+    // The target must take the tap the step asks for, whatever its picture was set up to take.
+    image.SetRaycastTarget(true);
     EventTriggerListener* listener = EventTriggerListener::GetListener(*image.gameObject());
     listener->onClick += EventTriggerListener::PointerEventCallback::Handler::Bind(this, &GuideManagers::OnTargetClick);
     listener->onDown += EventTriggerListener::PointerEventCallback::Handler::Bind(this, &GuideManagers::OnTargetDown);

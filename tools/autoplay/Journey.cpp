@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include "content/GuidanceTemplates.h"
 #include "content/StartScene.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -21,6 +22,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "field/LevelEditorBase.h"
+#include "engine/ui/Image.h"
+#include "meta/CircleGuidance.h"
+#include "meta/GuideManagers.h"
 #include "meta/InitScript.h"
 #include "meta/MenuManager.h"
 #include "play/GameEvent.h"
@@ -120,6 +124,7 @@ void Journey::Boot() {
                                  ("journey_" + std::to_string(getpid()) + "_" + std::to_string(options_.seed))
                            : options_.dataDir;
     BootHeadlessGame(dataDir_, options_.assets, options_.seed, kScreenWidth, kScreenHeight);
+    GuidanceTemplates::EnsureManager();
     engine::SceneManager::LoadScene(StartScene::kName);
     Step();
 }
@@ -138,7 +143,8 @@ void Journey::Step() {
 
 bool Journey::ReachPlay() {
     const auto playing = [] {
-        return engine::SceneManager::activeSceneName() == "game" && Status() == GameState::Playing;
+        return engine::SceneManager::activeSceneName() == "game" && Status() == GameState::Playing &&
+               !GuideManagers::Guiding();
     };
     for (float waited = 0.f; waited < kScreenSeconds; waited += kFrameTime) {
         if (playing()) return true;
@@ -204,6 +210,14 @@ bool Journey::ActOnScreen() {
         engine::GameObject* canvas = engine::GameObject::Find("Canvas");
         return canvas && TapButton(canvas, "PlayButton");
     }
+    // A guide step over the screen takes the tap on the target it points at (level 1's pictures are a window).
+    const CircleGuidance* guide = CircleGuidance::instance.Get();
+    const engine::Image* target = guide && GuideManagers::Guiding() ? guide->target.Get() : nullptr;
+    if (target && guide->gameObject()->activeInHierarchy() && target->gameObject()->activeInHierarchy()) {
+        NoteScreen("Guide");
+        Tap(ToScreen(target->transform()->position()));
+        return true;
+    }
     const MenuManager* menus = MenuManager::Instance.Get();
     if (!menus) return false;
     for (const MenuManager::Window* window : Windows(*menus))
@@ -222,7 +236,7 @@ bool Journey::ActOnScreen() {
         const bool collected = engine::Prefs::GetString("LoginDate", "") == engine::Clock::Now().ToDateString();
         return !collected && TapButton(open, "Close");
     }
-    return TapButton(open, "Close");
+    return TapButton(open, "Close") || TapButton(open, "Ok");
 }
 
 bool Journey::TapButton(engine::GameObject* under, const std::string& name) {

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include "content/GuidanceTemplates.h"
 #include "content/StartScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -102,6 +103,7 @@ void Monkey::Boot() {
                                  ("monkey_" + std::to_string(getpid()) + "_" + std::to_string(options_.seed))
                            : options_.dataDir;
     BootHeadlessGame(dataDir_, options_.assets, options_.seed, kScreenWidth, kScreenHeight);
+    GuidanceTemplates::EnsureManager();
     SceneManager::LoadScene(StartScene::kName);
     Step();
 }
