@@ -27,6 +27,9 @@
 #include "engine/ui/RectTransform.h"
 #include "field/EnumNames.h"
 #include "field/LevelData.h"
+#include "engine/ui/Image.h"
+#include "meta/CircleGuidance.h"
+#include "meta/GuideManagers.h"
 #include "meta/InitScript.h"
 #include "meta/LevelsMap.h"
 #include "meta/MenuManager.h"
@@ -167,6 +170,11 @@ glm::vec2 Monkey::ReachablePoint() {
         const engine::Graphic* top = engine::EventSystem::Raycast(centre);
         if (top && top->transform()->IsChildOf(button->transform())) targets.push_back(centre);
     }
+    // A guide step's target: the one thing that takes a tap while the step shows.
+    const CircleGuidance* guide = CircleGuidance::instance.Get();
+    if (const engine::Image* target = guide && GuideManagers::Guiding() ? guide->target.Get() : nullptr;
+        target && target->gameObject()->activeInHierarchy())
+        targets.push_back(ToScreen(target->transform()->position()));
     // The map's open levels, while no window covers them.
     const MenuManager* menus = MenuManager::Instance.Get();
     if (!menus || !menus->AnyWindowOpen()) {
