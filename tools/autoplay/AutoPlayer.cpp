@@ -1,9 +1,6 @@
 #include "tools/autoplay/AutoPlayer.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -103,12 +100,6 @@ void Release(glm::vec2 world) {
     engine::Input::InjectMouseButton(0, false, ToScreen(world));
 }
 
-std::filesystem::path FreshDataDir(int level) {
-    static std::atomic<int> counter{0};
-    return std::filesystem::temp_directory_path() / ("autoplay_" + std::to_string(getpid()) + "_" +
-                                                     std::to_string(level) + "_" + std::to_string(counter++));
-}
-
 }  // namespace
 
 AutoPlayer::AutoPlayer(Options options)
@@ -148,18 +139,13 @@ PlayReport AutoPlayer::PlayShownLevel() {
 // analytics services with it.
 void AutoPlayer::Boot() {
     using namespace engine;
-    dataDir_ = options_.dataDir.empty() ? FreshDataDir(options_.level) : options_.dataDir;
-    BootHeadlessGame(dataDir_, options_.assets, options_.seed, kScreenWidth, kScreenHeight);
+    session_.Boot(options_.dataDir, "autoplay", options_.assets, options_.seed, kScreenWidth, kScreenHeight);
     Prefs::SetInt("OpenLevel", options_.level);
     SceneManager::LoadScene(GameScene::kName);
 }
 
 void AutoPlayer::Shutdown() {
-    engine::Engine::Shutdown();
-    engine::Prefs::Close();
-    if (!options_.dataDir.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
+    session_.Shutdown();
 }
 
 void AutoPlayer::Step() {

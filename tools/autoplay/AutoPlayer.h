@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "tools/autoplay/AimError.h"
+#include "tools/autoplay/HeadlessGame.h"
 #include "tools/autoplay/PlayReport.h"
 
 class AimPolicy;
@@ -63,7 +64,7 @@ private:
 
     Options options_;
     AimError aimError_;
-    std::filesystem::path dataDir_;
+    HeadlessSession session_;
     long frames_ = 0;
     int shots_ = 0;
     long lastShotFrame_ = 0;

@@ -1,5 +1,10 @@
 #include "tools/autoplay/HeadlessGame.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+
 #include "content/Content.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineSystems.h"
@@ -23,4 +28,23 @@ void BootHeadlessGame(const std::filesystem::path& dataDir, const std::filesyste
     Prefs::Open(dataDir);
     Screen::SetSize(screenWidth, screenHeight);
     content::RegisterContent();
+}
+
+void HeadlessSession::Boot(const std::filesystem::path& dataDir, std::string_view scratchName,
+                           const std::filesystem::path& assets, unsigned seed, int screenWidth, int screenHeight) {
+    static std::atomic<int> counter{0};
+    scratch_ = dataDir.empty();
+    dataDir_ = scratch_ ? std::filesystem::temp_directory_path() /
+                              (std::string(scratchName) + "_" + std::to_string(getpid()) + "_" +
+                               std::to_string(counter++))
+                        : dataDir;
+    BootHeadlessGame(dataDir_, assets, seed, screenWidth, screenHeight);
+}
+
+void HeadlessSession::Shutdown() {
+    engine::Engine::Shutdown();
+    engine::Prefs::Close();
+    if (!scratch_) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
 }

@@ -1,7 +1,5 @@
 #include "tools/autoplay/Journey.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -119,22 +117,14 @@ bool Journey::Run(std::ostream& out) {
 }
 
 void Journey::Boot() {
-    ownDataDir_ = options_.dataDir.empty();
-    dataDir_ = ownDataDir_ ? std::filesystem::temp_directory_path() /
-                                 ("journey_" + std::to_string(getpid()) + "_" + std::to_string(options_.seed))
-                           : options_.dataDir;
-    BootHeadlessGame(dataDir_, options_.assets, options_.seed, kScreenWidth, kScreenHeight);
+    session_.Boot(options_.dataDir, "journey", options_.assets, options_.seed, kScreenWidth, kScreenHeight);
     GuidanceTemplates::EnsureManager();
     engine::SceneManager::LoadScene(StartScene::kName);
     Step();
 }
 
 void Journey::Shutdown() {
-    engine::Engine::Shutdown();
-    engine::Prefs::Close();
-    if (!ownDataDir_) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
+    session_.Shutdown();
 }
 
 void Journey::Step() {

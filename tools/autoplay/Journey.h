@@ -8,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "tools/autoplay/HeadlessGame.h"
+
 namespace engine {
 class GameObject;
 }
@@ -59,8 +61,7 @@ private:
     std::string OpenWindowName() const;
 
     Options options_;
-    std::filesystem::path dataDir_;
-    bool ownDataDir_ = false;
+    HeadlessSession session_;
     std::vector<std::string> screens_;
     std::string stuckAt_;
     // Where the next level's marker stood before the last drag, to see whether the map still scrolls.

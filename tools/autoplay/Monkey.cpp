@@ -1,8 +1,6 @@
 #include "tools/autoplay/Monkey.h"
 #include "tools/autoplay/HeadlessGame.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <sstream>
@@ -101,23 +99,14 @@ Monkey::Report Monkey::Run() {
 
 void Monkey::Boot() {
     using namespace engine;
-    ownDataDir_ = options_.dataDir.empty();
-    dataDir_ = ownDataDir_ ? std::filesystem::temp_directory_path() /
-                                 ("monkey_" + std::to_string(getpid()) + "_" + std::to_string(options_.seed))
-                           : options_.dataDir;
-    BootHeadlessGame(dataDir_, options_.assets, options_.seed, kScreenWidth, kScreenHeight);
+    session_.Boot(options_.dataDir, "monkey", options_.assets, options_.seed, kScreenWidth, kScreenHeight);
     GuidanceTemplates::EnsureManager();
     SceneManager::LoadScene(StartScene::kName);
     Step();
 }
 
 void Monkey::Shutdown() {
-    engine::Engine::Shutdown();
-    engine::Prefs::Close();
-    if (ownDataDir_) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
+    session_.Shutdown();
 }
 
 void Monkey::Step() {

@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "tools/autoplay/HeadlessGame.h"
+
 // A careless player: from the first scene on, a seeded stream of taps, drags, long presses and key
 // presses anywhere on the screen, half of the taps aimed at something that takes them (a button, an
 // open level). It runs a number of simulated seconds across every scene it reaches and fails on an
@@ -59,8 +61,7 @@ private:
 
     Options options_;
     std::mt19937 random_;
-    std::filesystem::path dataDir_;
-    bool ownDataDir_ = false;
+    HeadlessSession session_;
     Report report_;
     std::string lastSignature_;
     long sameSince_ = 0;
