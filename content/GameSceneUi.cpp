@@ -3,6 +3,7 @@
 #include "content/GameScene.h"
 #include "content/GameSceneHud.h"
 #include "content/GameSortingLayers.h"
+#include "content/SceneParts.h"
 #include "content/SpriteBuilder.h"
 #include "content/WidgetBuilder.h"
 #include "engine/core/GameObject.h"
@@ -18,17 +19,6 @@ using engine::GameObject;
 using engine::RectTransform;
 
 constexpr float kHudHeight = 120.f;
-
-RectTransform* RootCanvas(const char* name, int order) {
-    GameObject* root = GameObject::Create(name);
-    auto* area = root->AddComponent<RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName(GameSortingLayers::kUi);
-    canvas->SetSortingOrder(order);
-    const glm::vec2 shapes = CameraSize::InterfaceAspects();
-    canvas->SetAspectRange(shapes.x, shapes.y);
-    return area;
-}
 
 // A notice shown over the field, hidden until play calls for it.
 RectTransform* Notice(RectTransform* canvas, const char* name, const char* art, const char* text) {
@@ -56,7 +46,7 @@ void AddSparkles(RectTransform* notice) {
 }  // namespace
 
 void GameScene::BuildCanvas() {
-    RectTransform* canvas = RootCanvas("Canvas", 0);
+    RectTransform* canvas = SceneParts::InterfaceCanvas("Canvas", 0);
     RectTransform* bar = WidgetBuilder::Band(canvas, "TopBar", 1.f, -kHudHeight / 2.f, kHudHeight);
     WidgetBuilder::AddImage(bar, "Field/hud_bar");
     // Over the bar, its two panels: the score with its bar, and a pet level's target; the target
@@ -72,5 +62,5 @@ void GameScene::BuildCanvas() {
 }
 
 void GameScene::BuildScoreCanvas() {
-    RootCanvas("CanvasScore", 5);
+    SceneParts::InterfaceCanvas("CanvasScore", 5);
 }

@@ -7,6 +7,7 @@
 #include "content/GameSortingLayers.h"
 #include "content/WidgetBuilder.h"
 #include "content/WindowKit.h"
+#include "content/SceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -83,11 +84,7 @@ void GuidanceTemplates::Register() {
 }
 
 void GuidanceTemplates::BuildMenuCanvas() {
-    GameObject* root = GameObject::Create("CanvasMenu");
-    root->AddComponent<RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName(GameSortingLayers::kUi);
-    canvas->SetSortingOrder(kMenuCanvasOrder);
+    SceneParts::InterfaceCanvas("CanvasMenu", kMenuCanvasOrder);
 }
 
 void GuidanceTemplates::BuildSceneParts() {

@@ -238,7 +238,7 @@ void MapSceneBuilder::Build() {
     BuildBubbles(levels);
     BuildClouds();
 
-    RectTransform* canvas = BuildCanvas("Canvas", kHeaderCanvasOrder);
+    RectTransform* canvas = SceneParts::InterfaceCanvas("Canvas", kHeaderCanvasOrder);
     BuildHeader(canvas);
     BuildAdminPanel(canvas);
     WidgetBuilder::Widget(canvas, "BubbleInfo", {0.5f, 0.5f}, {0.f, 0.f}, {560.f, 380.f})

@@ -8,7 +8,10 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "play/BackgroundMusic.h"
+#include "play/CameraSize.h"
 
 namespace {
 
@@ -32,6 +35,17 @@ void SceneParts::Music() {
     source->clip = engine::AudioClips::Load(kMusicClip);
     source->loop = true;
     music->AddComponent<BackgroundMusic>()->audioSource = source;
+}
+
+engine::RectTransform* SceneParts::InterfaceCanvas(const char* name, int order) {
+    engine::GameObject* root = engine::GameObject::Create(name);
+    auto* area = root->AddComponent<engine::RectTransform>();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName(GameSortingLayers::kUi);
+    canvas->SetSortingOrder(order);
+    const glm::vec2 shapes = CameraSize::InterfaceAspects();
+    canvas->SetAspectRange(shapes.x, shapes.y);
+    return area;
 }
 
 void SceneParts::Background() {

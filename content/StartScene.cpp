@@ -21,14 +21,6 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-engine::RectTransform* TitleCanvas() {
-    GameObject* root = GameObject::Create("Canvas");
-    auto* area = root->AddComponent<RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName(GameSortingLayers::kUi);
-    return area;
-}
-
 // The screen that covers the title while the next scene loads.
 GameObject* LoadingScreen(RectTransform* canvas) {
     RectTransform* screen = WidgetBuilder::Widget(canvas, "Loading", {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
@@ -73,6 +65,6 @@ void StartScene::Build() {
     GameObject::Create("InitScript")->AddComponent<InitScript>();
 
     GameObject::Create("Loader")->AddComponent<Init>();
-    BuildTitle(TitleCanvas());
+    BuildTitle(SceneParts::InterfaceCanvas("Canvas"));
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 }
