@@ -69,7 +69,8 @@ void GameEvent::GameStatus(GameState value) {
         RunSideEffects(value);
         OnStatus.Invoke(value);
     }
-    if (value == GameState::WaitAfterClose) StartRoutine(WaitAfterClose());
+    // A window closed by the scene's own end has no play left to resume.
+    if (value == GameState::WaitAfterClose && gameObject()->activeInHierarchy()) StartRoutine(WaitAfterClose());
     gameStatus = value;
 }
 

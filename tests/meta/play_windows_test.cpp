@@ -6,6 +6,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
@@ -278,6 +279,18 @@ TEST_F(WindowsTest, PauseOpensItsWindowAndEveryWayOutResumesPlayASecondLater) {
     ASSERT_TRUE(Shown("MenuQuit")) << "the leave-level confirmation";
     ClickAt("MenuQuit/Image/Leave");
     ASSERT_TRUE(WaitForScene("map"));
+}
+
+// Leaving the play scene while the pause window is open closes the window with the scene; nothing is
+// left to resume, and nothing complains.
+TEST_F(WindowsTest, ThePlaySceneEndsQuietlyUnderAnOpenPauseWindow) {
+    PlayUntilPlaying(1);
+    ClickAt("PauseButton/Button");
+    ASSERT_TRUE(Shown("MenuPause"));
+    engine::logging::Capture log;
+    engine::SceneManager::LoadScene("map");
+    ASSERT_TRUE(WaitForScene("map"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

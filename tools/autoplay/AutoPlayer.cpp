@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "field/Ball.h"
 #include "field/LevelData.h"
 #include "field/Square.h"
@@ -88,6 +89,11 @@ bool IsWin(GameState status) {
 
 bool IsLoss(GameState status) {
     return status == GameState::OutOfMoves || status == GameState::PreFailed || status == GameState::GameOver;
+}
+
+// A press there would go to a button (a boost, the lamp, pause), not to the launcher.
+bool OverInterface(glm::vec2 world) {
+    return engine::EventSystem::Raycast(ToScreen(world)) != nullptr;
 }
 
 void Press(glm::vec2 world) {
@@ -197,7 +203,7 @@ bool AutoPlayer::Shoot() {
         const bool refused = std::any_of(refused_.begin(), refused_.end(), [&](glm::vec2 other) {
             return glm::distance(aim, other) < kSameAim;
         });
-        if (!refused) aims.push_back(aim);
+        if (!refused && !OverInterface(aim)) aims.push_back(aim);
     }
     if (aims.empty()) {
         refused_.clear();

@@ -40,6 +40,13 @@ INSTANTIATE_TEST_SUITE_P(Levels1To20, AutoplayShippedLevel, ::testing::ValuesIn(
                              return "Level" + std::to_string(play.param.level);
                          });
 
+// Level 57's best aims lie over the boost buttons along the left wall; a press there opens the boost
+// shop instead of aiming, so the player aims only where nothing of the interface takes the press.
+TEST(Autoplay, NeverAimsThroughAButton) {
+    const PlayReport report = AutoPlayer(Play(57, 1, 3)).Play();
+    EXPECT_EQ(report.shots, 3) << report.ToJsonLine();
+}
+
 // Two plays of one level and seed give the same line, for a whole level, for a play cut short and
 // for an unsteady hand.
 TEST(Autoplay, SameLevelAndSeedGiveTheSameLine) {
