@@ -82,7 +82,8 @@ std::string FullField() {
 class FullFieldAssets {
 public:
     FullFieldAssets() : root_(fs::temp_directory_path() / ("round_bench_" + std::to_string(getpid()))) {
-        const fs::path shipped = engine::Resources::Root();
+        // The engine's own asset folder, as found before any play of this program pointed it elsewhere.
+        static const fs::path shipped = engine::Resources::Root();
         fs::create_directories(root_ / "Levels");
         for (const auto& entry : fs::directory_iterator(shipped)) {
             if (entry.path().filename() != "Levels") fs::create_symlink(entry.path(), root_ / entry.path().filename());
