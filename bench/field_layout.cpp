@@ -1,7 +1,8 @@
-// Laying out a level's field (71 rows of cells and the level's bubbles in them), and rebuilding every
-// placed bubble's neighbour list on that field.
+// Laying out a level's field (71 rows of cells and the level's bubbles in them) cold, as the first
+// layout of a fresh engine, and rebuilding every placed bubble's neighbour list on that field.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
 #include "field/Ball.h"
 #include "field/creatorBall.h"
 #include "play/mainscript.h"
@@ -81,13 +83,20 @@ private:
     std::filesystem::path dataDir_;
 };
 
-void BM_LayOutLevel(benchmark::State& state) {
-    FieldBench bench(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+// Each layout is the first of a fresh engine, with no picture of the bubbles rasterised yet.
+void BM_LayOutLevelCold(benchmark::State& state) {
+    double bubbles = 0.0;
+    for (auto _ : state) {
+        FieldBench bench(static_cast<int>(state.range(0)));
+        engine::SpriteLibrary::Clear();
+        const auto start = std::chrono::steady_clock::now();
         FieldBench::LayOut();
-    state.counters["bubbles"] = static_cast<double>(GameObject::FindGameObjectsWithTag("Ball").size());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        bubbles = static_cast<double>(GameObject::FindGameObjectsWithTag("Ball").size());
+    }
+    state.counters["bubbles"] = bubbles;
 }
-BENCHMARK(BM_LayOutLevel)->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutLevelCold)->ArgName("level")->Arg(1)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_NeighbourListsOfTheField(benchmark::State& state) {
     FieldBench bench(static_cast<int>(state.range(0)));

@@ -1,7 +1,9 @@
-// The play scene "game": loading it with a level (its objects, the grid and the level's bubbles),
-// and drawing one frame of it into the frame capture once the field has settled.
+// The play scene "game": loading it with a level (its objects, the grid, the level's bubbles and their
+// pictures) cold, as the first load of a fresh process does, and drawing one frame of it into the frame
+// capture once the field has settled.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace {
 
@@ -54,12 +57,22 @@ private:
     std::filesystem::path dataDir_;
 };
 
-void BM_LoadGameScene(benchmark::State& state) {
-    SceneBench bench(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+// Cold: every load is the first of a fresh engine, with no picture rasterised yet (the library is
+// cleared too, should it ever outlive an engine); "rasterised" counts the pictures the load drew.
+void BM_LoadGameSceneCold(benchmark::State& state) {
+    int rasterised = 0;
+    for (auto _ : state) {
+        SceneBench bench(static_cast<int>(state.range(0)));
+        engine::SpriteLibrary::Clear();
+        const int before = engine::SpriteLibrary::rasterizeCount();
+        const auto start = std::chrono::steady_clock::now();
         SceneBench::Load();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        rasterised = engine::SpriteLibrary::rasterizeCount() - before;
+    }
+    state.counters["rasterised"] = rasterised;
 }
-BENCHMARK(BM_LoadGameScene)->Arg(1)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGameSceneCold)->ArgName("level")->Arg(1)->Arg(14)->Arg(24)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DrawGameFrame(benchmark::State& state) {
     SceneBench bench(static_cast<int>(state.range(0)));

@@ -72,16 +72,16 @@ private:
     std::filesystem::path dataDir_;
 };
 
-// The scene is loaded afresh for each measure, so that the window shows for the first time.
+// Each measure is on a fresh engine, so that the window and its pictures show for the first time.
 void BM_WinWindowFirstFrame(benchmark::State& state) {
-    WindowBench bench;
     for (auto _ : state) {
+        WindowBench bench;
         WindowBench::LoadAndPlay();
         GameEvent::Instance->GameStatus(GameState::WinMenu);
         state.SetIterationTime(WindowBench::TimedFrame());
     }
 }
-BENCHMARK(BM_WinWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WinWindowFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The slowest of the count-up's frames (about fifty, each with a new score text), per count-up.
 void BM_WinWindowSlowestCountUpFrame(benchmark::State& state) {

@@ -1,32 +1,27 @@
 #pragma once
 
-// Counts every heap allocation of the program that includes this header. Include it from exactly one
-// source file of a benchmark program: it replaces the global operator new and delete.
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// Counts every heap block the program takes: malloc, calloc, realloc and the aligned forms, from our
+// code, the C++ library (operator new) and the libraries we build on (SDL's software renderer, SQLite)
+// alike. The program links bench/support/AllocationCounter.cpp, whose definitions of those functions
+// take the place of the C library's for the whole process and hand the work on to it.
+#include <cstddef>
 
 namespace bench {
 
-inline std::atomic<long> allocations{0};
+// The blocks taken so far, and their bytes as asked for.
+long AllocationCount();
+long AllocatedBytes();
 
-// The allocations made so far.
-inline long AllocationCount() {
-    return allocations.load();
-}
+// The blocks and bytes taken while it lives.
+class AllocationWindow {
+public:
+    AllocationWindow() : count_(AllocationCount()), bytes_(AllocatedBytes()) {}
+    long count() const { return AllocationCount() - count_; }
+    long bytes() const { return AllocatedBytes() - bytes_; }
+
+private:
+    long count_;
+    long bytes_;
+};
 
 }  // namespace bench
-
-// The blocks come from malloc and go back through free. Kept out of line so that the compiler does not
-// pair the two across a call site.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    bench::allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-    std::free(block);
-}
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
