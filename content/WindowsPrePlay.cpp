@@ -34,7 +34,8 @@ void IconLine(RectTransform* panel, const char* name, const char* art, const cha
 
 // The player's best score of the level, beside the mark of a level cleared before.
 void BestScore(RectTransform* panel) {
-    RectTransform* view = WidgetBuilder::Widget(panel, "OfflineLeadboard", {0.5f, 0.5f}, {175.f, 135.f}, {230.f, 66.f});
+    RectTransform* view =
+        WidgetBuilder::Widget(panel, "OfflineLeadboard", {0.5f, 0.5f}, {175.f, 135.f}, {230.f, 66.f});
     WindowKit::Icon(view, "Trophy", "Windows/trophy", {-80.f, 0.f}, {60.f, 60.f});
     RectTransform* slot = WidgetBuilder::Widget(view, "Slot", {0.5f, 0.5f}, {35.f, 0.f}, {160.f, 66.f});
     WindowKit::Label(slot, "Caption", "Best", {0.f, 18.f}, {160.f, 30.f}, 24);
@@ -47,7 +48,8 @@ void BuildLeadboardRow(GameObject& root) {
     auto* area = root.AddComponent<RectTransform>();
     area->SetSizeDelta({560.f, 60.f});
     auto* row = root.AddComponent<LeadboardObject>();
-    row->icon = WindowKit::Icon(area, "Icon", "Windows/slot", {-240.f, 0.f}, {56.f, 56.f})->GetComponent<engine::Image>();
+    RectTransform* icon = WindowKit::Icon(area, "Icon", "Windows/slot", {-240.f, 0.f}, {56.f, 56.f});
+    row->icon = icon->GetComponent<engine::Image>();
     row->place = WindowKit::Label(area, "Place", "", {-180.f, 0.f}, {50.f, 50.f}, 28);
     row->playerName = WindowKit::Label(area, "Name", "", {0.f, 0.f}, {300.f, 50.f}, 28);
     row->score = WindowKit::Label(area, "Score", "", {210.f, 0.f}, {130.f, 50.f}, 28);
@@ -56,7 +58,8 @@ void BuildLeadboardRow(GameObject& root) {
 // The friends' board under the panel: nothing fills it while no friends service exists.
 void FriendsBoard(RectTransform* window) {
     static const engine::Template kRow("LeadboardObject", BuildLeadboardRow);
-    RectTransform* board = WidgetBuilder::Widget(window, "Leadboard", {0.5f, 0.5f}, {0.f, -470.f}, {600.f, 150.f});
+    RectTransform* board =
+        WidgetBuilder::Widget(window, "Leadboard", {0.5f, 0.5f}, {0.f, -470.f}, {600.f, 150.f});
     WidgetBuilder::AddImage(board, "Windows/panel");
     board->gameObject()->AddComponent<LeadboardManager>()->prefab = &kRow;
 }

@@ -16,15 +16,16 @@ GameObject* Windows::BuildMenuRate(Transform* canvas) {
     auto* rate = window->gameObject()->AddComponent<RateManager>();
     RectTransform* panel = WindowKit::Panel(window, {600.f, 640.f});
     WindowKit::Title(panel, "RATE US");
-    WindowKit::CloseButton(panel, Call(rate, &RateManager::OnColseWindow))->onClick.AddListener(
-        &ButtonSound::PlaySoundButton);
+    WindowKit::CloseButton(panel, Call(rate, &RateManager::OnColseWindow))
+        ->onClick.AddListener(&ButtonSound::PlaySoundButton);
     WindowKit::Icon(panel, "Picture", "Windows/rate", {0.f, 110.f}, {250.f, 244.f});
-    WindowKit::Label(panel, "Text", "Enjoying the game?\nRate it in the store!", {0.f, -70.f},
-                     {540.f, 120.f}, 36);
+    WindowKit::Label(panel, "Text", "Enjoying the game?\nRate it in the store!", {0.f, -70.f}, {540.f, 120.f},
+                     36);
     engine::Button* button = WindowKit::Button(panel, "Rate", "Windows/button_green", "", {0.f, -215.f},
                                                Call(rate, &RateManager::OnClickRate), {300.f, 110.f});
     button->onClick.AddListener(&ButtonSound::PlaySoundButton);
     WindowKit::Icon(button->transform(), "Star", "Decorations/star", {-85.f, 4.f}, {70.f, 70.f});
-    WindowKit::Label(button->transform(), "Text", "RATE", {30.f, 4.f}, {170.f, 80.f}, 44, engine::Color::white());
+    WindowKit::Label(button->transform(), "Text", "RATE", {30.f, 4.f}, {170.f, 80.f}, 44,
+                     engine::Color::white());
     return window->gameObject();
 }

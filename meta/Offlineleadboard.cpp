@@ -12,7 +12,9 @@ engine::Text* Offlineleadboard::FindLabel() const {
     engine::Transform* slot = transform()->Find("Slot");
     engine::Transform* score = slot ? slot->Find("Score") : nullptr;
     auto* text = score ? score->GetComponent<engine::Text>() : nullptr;
-    if (!text) engine::LogError("The best-score view \"" + gameObject()->name() + "\" has no text at \"Slot/Score\"");
+    if (!text)
+        engine::LogError("The best-score view \"" + gameObject()->name() +
+                         "\" has no text at \"Slot/Score\"");
     return text;
 }
 

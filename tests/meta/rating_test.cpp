@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
@@ -12,9 +13,10 @@
 #include "meta/LeadboardManager.h"
 #include "meta/LeadboardObject.h"
 #include "meta/MapScene.h"
+#include "meta/Offlineleadboard.h"
 #include "meta/RateManager.h"
-#include "play/mainscript.h"
 #include "platform/store/AppStore.h"
+#include "play/mainscript.h"
 #include "tests/meta/WindowsTest.h"
 
 namespace {
@@ -25,7 +27,8 @@ class RatingTest : public WindowsTest {
 protected:
     // Levels 1 to `last` won with two stars, so that the map opens up to the level after.
     static void WonUpTo(int last) {
-        for (int level = 1; level <= last; ++level) Prefs::SetInt(AnimationManager::GetLevelKey(level), 2);
+        for (int level = 1; level <= last; ++level)
+            Prefs::SetInt(AnimationManager::GetLevelKey(level), 2);
     }
 
     // Plays a shipped level to a two-star win and presses Next on the win window.
@@ -98,7 +101,8 @@ TEST_F(RatingTest, AFirstWinOfLevelTwentyAsksForARatingBeforeTheRestOfTheArrival
     StepSeconds(0.5f);
     ClickAt("MenuDailyBonus/Image/Collect");
     ASSERT_TRUE(StepUntil(Walking, 5.f));
-    EXPECT_TRUE(StepUntil([] { return Prefs::GetInt("AddStar") == 0; }, 5.f)) << "the stars flew into the chest";
+    EXPECT_TRUE(StepUntil([] { return Prefs::GetInt("AddStar") == 0; }, 5.f))
+        << "the stars flew into the chest";
     ASSERT_TRUE(StepUntil([] { return Shown("MenuPlay"); }, 10.f));
     EXPECT_EQ(Prefs::GetInt("OpenLevel"), 21);
     EXPECT_FALSE(Shown("MenuRate"));
@@ -138,6 +142,19 @@ TEST_F(RatingTest, ThePrePlayWindowShowsTheBestScoreOfItsLevel) {
     }
 }
 
+// A view built without its slot says so once it shows, and leaves everything else alone.
+TEST_F(RatingTest, ABestScoreViewWithoutItsSlotSaysSo) {
+    engine::logging::Capture log;
+    engine::GameObject* view = engine::GameObject::Create("Best");
+    engine::GameObject::Create("Slot", view->transform());
+    auto* board = view->AddComponent<Offlineleadboard>();
+    EXPECT_FALSE(board->label);
+    EXPECT_TRUE(log.Contains("has no text at \"Slot/Score\"", engine::LogLevel::Error));
+    view->SetActive(false);
+    view->SetActive(true);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+}
+
 // Nothing fills the friends' board; rows given to it go when it hides, and its own picture never shows.
 TEST_F(RatingTest, TheFriendsBoardKeepsItselfClear) {
     OpenMap();
@@ -160,7 +177,8 @@ TEST_F(RatingTest, TheFriendsBoardKeepsItselfClear) {
     Part("MenuPlay")->SetActive(false);
     StepFrames(1);
     EXPECT_TRUE(board->playerIconsList.empty());
-    for (const engine::Ref<engine::GameObject>& row : rows) EXPECT_FALSE(row) << "every row is gone";
+    for (const engine::Ref<engine::GameObject>& row : rows)
+        EXPECT_FALSE(row) << "every row is gone";
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ using AppStoreTest = engine::test::EngineTest;
 // A phone's store app answers the market address; a desktop keeps that address, says so, and opens
 // the web page instead. Nothing leaves a test: the engine's opener only records while headless.
 TEST_F(AppStoreTest, APhoneOpensTheMarketAddressADesktopTheWebPage) {
-    const AppStore::Page page{.market = "market://details?id=game.one", .web = "https://store.test/details?id=game.one"};
+    const AppStore::Page page{.market = "market://details?id=game.one",
+                              .web = "https://store.test/details?id=game.one"};
     struct Case {
         RuntimePlatform platform;
         std::vector<std::string> opened;
@@ -31,7 +32,8 @@ TEST_F(AppStoreTest, APhoneOpensTheMarketAddressADesktopTheWebPage) {
         const std::vector<std::string> openedBefore = Application::openedUrls();
         const std::vector<std::string> unansweredBefore = AppStore::unanswered();
         engine::logging::Capture log;
-        for (size_t i = 0; i < c.opened.size(); ++i) AppStore::Open(page);
+        for (size_t i = 0; i < c.opened.size(); ++i)
+            AppStore::Open(page);
         const std::vector<std::string> opened(Application::openedUrls().begin() + openedBefore.size(),
                                               Application::openedUrls().end());
         const std::vector<std::string> unanswered(AppStore::unanswered().begin() + unansweredBefore.size(),
