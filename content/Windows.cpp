@@ -66,8 +66,7 @@ MenuManager* Windows::BuildMapWindows(Transform* canvas) {
     GameObject* reward = BuildRewardPanel(canvas);
     GameObject* ads = BuildLaterWindow(canvas, "VideoAds", "FREE GIFT", "Windows/video",
                                        "Watch a video for a free gift.");
-    GameObject* rate = BuildLaterWindow(canvas, "MenuRate", "RATE US", "Decorations/star",
-                                        "Enjoying the game? Tell us!");
+    GameObject* rate = BuildMenuRate(canvas);
     GameObject* congratulations = BuildLaterWindow(canvas, "CongratulationsMenu", "WELL DONE!", "Decorations/star",
                                                    "You have played every level. More are coming!");
     GameObject* settings = BuildSettings(canvas);

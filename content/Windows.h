@@ -65,6 +65,8 @@ private:
     static engine::GameObject* BuildRewardPanel(engine::Transform* canvas);
     // The star chest's counter and the stars that fly to it after a won level.
     static void BuildStarAnimation(engine::Transform* canvas);
+    // The rating prompt after a first win of one of the rating levels.
+    static engine::GameObject* BuildMenuRate(engine::Transform* canvas);
     static engine::GameObject* BuildLaterWindow(engine::Transform* canvas, std::string_view name,
                                                 std::string_view title, std::string_view art,
                                                 std::string_view text);

@@ -3,13 +3,17 @@
 #include "content/WindowKit.h"
 #include "content/Windows.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/AnimationManager.h"
+#include "meta/LeadboardManager.h"
+#include "meta/LeadboardObject.h"
 #include "meta/MenuPlay.h"
+#include "meta/Offlineleadboard.h"
 #include "meta/PrePlayBanner.h"
 
 using engine::GameObject;
@@ -28,6 +32,38 @@ void IconLine(RectTransform* panel, const char* name, const char* art, const cha
     WindowKit::Label(line, "Text", text, {70.f, 0.f}, {360.f, 110.f}, kTextSize);
 }
 
+// The player's best score of the level, beside the mark of a level cleared before.
+void BestScore(RectTransform* panel) {
+    RectTransform* view =
+        WidgetBuilder::Widget(panel, "OfflineLeadboard", {0.5f, 0.5f}, {175.f, 135.f}, {230.f, 66.f});
+    WindowKit::Icon(view, "Trophy", "Windows/trophy", {-80.f, 0.f}, {60.f, 60.f});
+    RectTransform* slot = WidgetBuilder::Widget(view, "Slot", {0.5f, 0.5f}, {35.f, 0.f}, {160.f, 66.f});
+    WindowKit::Label(slot, "Caption", "Best", {0.f, 18.f}, {160.f, 30.f}, 24);
+    WindowKit::Label(slot, "Score", "", {0.f, -12.f}, {160.f, 40.f}, 32);
+    view->gameObject()->AddComponent<Offlineleadboard>();
+}
+
+// One row of the friends' board: picture, place, name and score.
+void BuildLeadboardRow(GameObject& root) {
+    auto* area = root.AddComponent<RectTransform>();
+    area->SetSizeDelta({560.f, 60.f});
+    auto* row = root.AddComponent<LeadboardObject>();
+    RectTransform* icon = WindowKit::Icon(area, "Icon", "Windows/slot", {-240.f, 0.f}, {56.f, 56.f});
+    row->icon = icon->GetComponent<engine::Image>();
+    row->place = WindowKit::Label(area, "Place", "", {-180.f, 0.f}, {50.f, 50.f}, 28);
+    row->playerName = WindowKit::Label(area, "Name", "", {0.f, 0.f}, {300.f, 50.f}, 28);
+    row->score = WindowKit::Label(area, "Score", "", {210.f, 0.f}, {130.f, 50.f}, 28);
+}
+
+// The friends' board under the panel: nothing fills it while no friends service exists.
+void FriendsBoard(RectTransform* window) {
+    static const engine::Template kRow("LeadboardObject", BuildLeadboardRow);
+    RectTransform* board =
+        WidgetBuilder::Widget(window, "Leadboard", {0.5f, 0.5f}, {0.f, -470.f}, {600.f, 150.f});
+    WidgetBuilder::AddImage(board, "Windows/panel");
+    board->gameObject()->AddComponent<LeadboardManager>()->prefab = &kRow;
+}
+
 }  // namespace
 
 GameObject* Windows::BuildMenuPlay(Transform* canvas) {
@@ -38,10 +74,11 @@ GameObject* Windows::BuildMenuPlay(Transform* canvas) {
     WindowKit::CloseButton(panel, Call(manager, &AnimationManager::CloseMenu));
     const std::array<engine::Ref<GameObject>, 3> stars = StarRow(panel, 230.f);
 
-    RectTransform* won = WidgetBuilder::Widget(panel, "Win", {0.5f, 0.5f}, {0.f, 130.f}, {360.f, 70.f});
+    RectTransform* won = WidgetBuilder::Widget(panel, "Win", {0.5f, 0.5f}, {-110.f, 135.f}, {360.f, 70.f});
     WindowKit::Icon(won, "Icon", "Windows/check", {-120.f, 0.f}, {60.f, 60.f});
     WindowKit::Label(won, "Text", "Cleared before", {40.f, 0.f}, {260.f, 60.f}, 30);
     WindowKit::Icon(panel, "Heart", "Windows/heart_broken", {0.f, 210.f}, {150.f, 150.f});
+    BestScore(panel);
     WindowKit::Label(panel, "Fail", "Out of moves!\nTry again?", {0.f, 60.f}, {500.f, 120.f}, 40);
     IconLine(panel, "TargetDescription1", "Windows/target_pets", "Rescue all the pets!", 25.f);
     IconLine(panel, "TargetDescription2", "Windows/target_top", "Clear the bubbles at the top!", 25.f);
@@ -68,6 +105,8 @@ GameObject* Windows::BuildMenuPlay(Transform* canvas) {
     menu->btnSwitch = buttons[1];
     menu->btnMoves = buttons[2];
     menu->txtPlay = play->transform()->Find("Text")->GetComponent<engine::Text>();
+
+    FriendsBoard(window);
 
     // Holds the touches while the window opens.
     RectTransform* mask = WidgetBuilder::Widget(window, "Mask", {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});

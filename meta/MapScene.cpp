@@ -52,11 +52,19 @@ void MapScene::Start() {
 }
 
 void MapScene::CheckRate() {
-    if (engine::Prefs::GetInt("NeedRate", 0) == 1) {
-        // Windows: MenuManager::ShowRateWin() (its window calls CheckLevelReward when it closes)
-        engine::Prefs::SetInt("NeedRate", 0);
+    if (engine::Prefs::GetInt("NeedRate", 0) != 1) {
+        CheckLevelReward();
+        return;
     }
-    CheckLevelReward();
+    engine::Prefs::SetInt("NeedRate", 0);
+    MenuManager* menus = MenuManager::Instance.Get();
+    if (!menus || !menus->MenuRate) {
+        engine::LogError("The map has no rating window; the arrival goes on without it");
+        CheckLevelReward();
+        return;
+    }
+    // The rating window goes on with the level's reward when it closes.
+    menus->ShowRateWin();
 }
 
 void MapScene::CheckLevelReward() {

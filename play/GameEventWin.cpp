@@ -12,6 +12,7 @@
 #include "field/Ball.h"
 #include "field/LevelData.h"
 #include "field/Square.h"
+#include "meta/RateManager.h"
 #include "play/GameEvent.h"
 #include "play/SoundBase.h"
 #include "play/mainscript.h"
@@ -144,9 +145,7 @@ void GameEvent::StoreWinResult(mainscript& controller, GameObject& levelCleared)
 
     levelCleared.SetActive(false);
     GameStatus(GameState::WinMenu);
-    // Rating prompt: RateManager::RateLevel() decides; until it exists no level asks for a rating.
-    const bool rateLevel = false;
-    Prefs::SetInt("NeedRate", prev == 0 && stars > 0 && rateLevel ? 1 : 0);
+    Prefs::SetInt("NeedRate", prev == 0 && stars > 0 && RateManager::RateLevel() ? 1 : 0);
 }
 
 Routine GameEvent::WinSequence() {

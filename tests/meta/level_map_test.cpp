@@ -184,10 +184,14 @@ TEST_F(LevelMapTest, ATapOnABubbleOfTheMapTellsWhatItDoes) {
     EXPECT_FALSE(Active("Canvas/BubbleInfo/BubbleInfoWin(Clone)")) << "a tap on the panel closes it";
 }
 
-TEST_F(LevelMapTest, ARatingAskedForIsMarkedDoneAndTheArrivalGoesOn) {
+TEST_F(LevelMapTest, ARatingAskedForHoldsTheArrivalUntilItsWindowCloses) {
     Prefs::SetInt("NeedRate", 1);
     LoadMap();
     EXPECT_EQ(Prefs::GetInt("NeedRate"), 0);
+    EXPECT_TRUE(Active("Canvas/MenuRate"));
+    EXPECT_TRUE(Active("Canvas/MapMask"));
+    Click(ToScreen(GameObject::Find("Canvas/MenuRate/Image/Close")->transform()->position()));
+    EXPECT_FALSE(Active("Canvas/MenuRate"));
     EXPECT_FALSE(Active("Canvas/MapMask"));
 }
 

@@ -86,6 +86,10 @@ TEST_F(WinSequenceTest, KeysStoredByTheResult) {
         int expectAddStar;  // -1: not written
         int expectCurrentLevel;
         int expectScore;
+        // The level the map opened, whether the player has rated, and the rating prompt wanted.
+        int openLevel = 12;
+        bool rated = false;
+        int expectNeedRate = 0;
     };
     const Case cases[] = {
         {"first win", 0, 0, 2, 500, 2, 2, 12, 500},
@@ -93,10 +97,16 @@ TEST_F(WinSequenceTest, KeysStoredByTheResult) {
         {"replay with more stars", 1, 900, 3, 700, 3, 2, 0, 900},
         {"replay with fewer stars", 3, 300, 2, 700, 3, -1, 0, 700},
         {"replay with as many stars", 2, 0, 2, 50, 2, -1, 0, 50},
+        {"first win of a rating level", 0, 0, 1, 500, 1, 1, 12, 500, 20, false, 1},
+        {"first win of a rating level, rated before", 0, 0, 1, 500, 1, 1, 12, 500, 20, true, 0},
+        {"rating level without a star", 0, 0, 0, 80, 0, -1, 0, 80, 20, false, 0},
+        {"rating level replayed", 1, 900, 3, 700, 3, 2, 0, 900, 20, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Prefs::DeleteAll();
+        Prefs::SetInt("OpenLevel", c.openLevel);
+        if (c.rated) Prefs::SetInt("Rate", 1);
         if (c.storedStars > 0) Prefs::SetInt("Level.012.StarsCount", c.storedStars);
         if (c.storedScore > 0) Prefs::SetInt("Score12", c.storedScore);
         holder->winStarted = false;
@@ -114,8 +124,7 @@ TEST_F(WinSequenceTest, KeysStoredByTheResult) {
         EXPECT_EQ(Prefs::GetInt("AddStar", -1), c.expectAddStar);
         EXPECT_EQ(Prefs::GetInt("CurrentLevel", -1), c.expectCurrentLevel);
         EXPECT_EQ(Prefs::GetInt("Score12"), c.expectScore);
-        // No rating prompt is wired yet, so no level asks for a rating.
-        EXPECT_EQ(Prefs::GetInt("NeedRate", -1), 0);
+        EXPECT_EQ(Prefs::GetInt("NeedRate", -1), c.expectNeedRate);
     }
 }
 
