@@ -64,8 +64,7 @@ MenuManager* Windows::BuildMapWindows(Transform* canvas) {
     GameObject* daily = BuildDailyBonusWindow(canvas);
     GameObject* storage = BuildStorageWindow(canvas);
     GameObject* reward = BuildRewardPanel(canvas);
-    GameObject* ads = BuildLaterWindow(canvas, "VideoAds", "FREE GIFT", "Windows/video",
-                                       "Watch a video for a free gift.");
+    GameObject* ads = BuildMenuAds(canvas);
     GameObject* rate = BuildLaterWindow(canvas, "MenuRate", "RATE US", "Decorations/star",
                                         "Enjoying the game? Tell us!");
     GameObject* congratulations = BuildLaterWindow(canvas, "CongratulationsMenu", "WELL DONE!", "Decorations/star",
