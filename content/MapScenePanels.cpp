@@ -99,7 +99,8 @@ void MapSceneBuilder::BuildSidePanels(RectTransform* canvas) {
     panels->ads = BuildSideButton(layer, kButtons[1], opener);
     panels->storage = BuildSideButton(layer, kButtons[2], opener);
     panels->storage->SetEnabled(false);
-    BuildLoadingStrip(layer, "LoadingTop", 1.f, -kHeaderHeight - 40.f);
+    // Under the header and the star counter.
+    BuildLoadingStrip(layer, "LoadingTop", 1.f, -kHeaderHeight - 125.f);
     BuildLoadingStrip(layer, "LoadingBottom", 0.f, 80.f);
     object->SetActive(true);
 }

@@ -40,13 +40,22 @@ void AddOpenAnimation(engine::Animator& animator, Transform* gift) {
     machine.AddTransition({.from = "Open", .to = "Closed", .conditions = {engine::AnimatorCondition::IfNot("Open")}, .exitTime = {}});
 }
 
-// The gift's picture and amount that appear over a header counter.
+// The gift's picture and amount, shown under a header counter so that the counter's pulse stays in
+// sight.
 GameObject* GiftEffect(Transform* canvas, const char* name, const char* art, int amount) {
-    RectTransform* effect = WidgetBuilder::Widget(canvas, name, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 120.f});
-    WindowKit::Icon(effect, "Picture", art, {0.f, 0.f}, {96.f, 96.f});
-    WindowKit::Label(effect, "Text", "+" + std::to_string(amount), {0.f, -80.f}, {160.f, 56.f}, 44, engine::Color::white());
+    RectTransform* effect = WidgetBuilder::Widget(canvas, name, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 90.f});
+    WindowKit::Icon(effect, "Picture", art, {-45.f, 0.f}, {80.f, 80.f});
+    WindowKit::Label(effect, "Text", "+" + std::to_string(amount), {45.f, 0.f}, {110.f, 60.f}, 44,
+                     engine::Color::white());
     effect->gameObject()->SetActive(false);
     return effect->gameObject();
+}
+
+// Where an effect appears: a spot below the header's counter `pill`, clear of the star counter.
+Transform* SpotBelow(Transform* canvas, std::string_view pill) {
+    Transform* counter = canvas->Find(pill);
+    if (!counter) return nullptr;
+    return WidgetBuilder::Widget(counter, "GiftSpot", {0.5f, 0.5f}, {0.f, -210.f}, {0.f, 0.f});
 }
 
 }  // namespace
@@ -80,8 +89,8 @@ GameObject* Windows::BuildMenuAds(Transform* canvas) {
     menu->txt = text;
     menu->anim = animator;
     menu->loadingObj = spinner->gameObject();
-    menu->coinTf = canvas->Find("Header/GemsPill");
-    menu->lifeTf = canvas->Find("Header/LifesPill");
+    menu->coinTf = SpotBelow(canvas, "Header/GemsPill");
+    menu->lifeTf = SpotBelow(canvas, "Header/LifesPill");
     menu->coinTextTf = canvas->Find("Header/GemsPill/Gems");
     menu->lifeTextTf = canvas->Find("Header/LifesPill/Lifes");
     menu->bonusObjects = {GiftEffect(canvas, "GiftGems", "Windows/gem", MenuAds::kGiftGems),
