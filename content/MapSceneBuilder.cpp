@@ -44,7 +44,6 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-constexpr float kHeaderHeight = 130.f;
 constexpr int kNumbersCanvasOrder = 0;
 constexpr int kHeaderCanvasOrder = 10;
 constexpr int kEffectOrder = -30;
@@ -241,6 +240,7 @@ void MapSceneBuilder::Build() {
     RectTransform* canvas = SceneParts::InterfaceCanvas("Canvas", kHeaderCanvasOrder);
     BuildHeader(canvas);
     BuildAdminPanel(canvas);
+    BuildSidePanels(canvas);
     WidgetBuilder::Widget(canvas, "BubbleInfo", {0.5f, 0.5f}, {0.f, 0.f}, {560.f, 380.f})
         ->gameObject()
         ->AddComponent<BubbleInfoPanel>();

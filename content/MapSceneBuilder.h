@@ -20,6 +20,8 @@ public:
     static constexpr float kSectionWidth = 16.f;
     static constexpr float kSectionHeight = 28.f;
     static constexpr float kMapHeight = kSections * kSectionHeight;
+    // The interface's top bar, in canvas units.
+    static constexpr float kHeaderHeight = 130.f;
     // Templates the map instantiates.
     static constexpr const char* kRingTemplate = "Map/Ring";
     static constexpr const char* kUnlockTemplate = "Map/UnlockEffect";
@@ -47,6 +49,8 @@ private:
     static void BuildLevelsMap(engine::GameObject* character);
     static engine::RectTransform* BuildCanvas(const char* name, int order);
     static void BuildHeader(engine::RectTransform* canvas);
+    // The side buttons and the loading indicators, with their attention routine.
+    static void BuildSidePanels(engine::RectTransform* canvas);
     static engine::GameObject* BuildMask(engine::RectTransform* canvas);
     static void BuildAdminPanel(engine::RectTransform* canvas);
 };

@@ -64,8 +64,7 @@ MenuManager* Windows::BuildMapWindows(Transform* canvas) {
     GameObject* daily = BuildDailyBonusWindow(canvas);
     GameObject* storage = BuildStorageWindow(canvas);
     GameObject* reward = BuildRewardPanel(canvas);
-    GameObject* ads = BuildLaterWindow(canvas, "VideoAds", "FREE GIFT", "Windows/video",
-                                       "Watch a video for a free gift.");
+    GameObject* ads = BuildMenuAds(canvas);
     GameObject* rate = BuildMenuRate(canvas);
     GameObject* congratulations = BuildLaterWindow(canvas, "CongratulationsMenu", "WELL DONE!", "Decorations/star",
                                                    "You have played every level. More are coming!");

@@ -63,6 +63,8 @@ private:
     static engine::GameObject* BuildDailyBonusWindow(engine::Transform* canvas);
     static engine::GameObject* BuildStorageWindow(engine::Transform* canvas);
     static engine::GameObject* BuildRewardPanel(engine::Transform* canvas);
+    // The free gift; after the header, whose counters its gift flies to.
+    static engine::GameObject* BuildMenuAds(engine::Transform* canvas);
     // The star chest's counter and the stars that fly to it after a won level.
     static void BuildStarAnimation(engine::Transform* canvas);
     // The rating prompt after a first win of one of the rating levels.

@@ -81,7 +81,8 @@ GameObject* AdScreen::Open(AdFormat format, float closeAfterSeconds) {
     backdrop->SetAnchorMax({1.f, 1.f});
     Block(*backdrop, Color::FromBytes(24, 20, 40), true);
     Label(*Widget(cover, "Title", {0.5f, 0.5f}, {0.f, 260.f}, {640.f, 120.f}), kName, 64);
-    const char* kind = format == AdFormat::Rewarded ? "Rewarded video" : "Your game goes on after this break";
+    const char* kind =
+        format == AdFormat::Rewarded ? "Watch it all for your reward" : "Your game goes on after this break";
     Label(*Widget(cover, "Kind", {0.5f, 0.5f}, {0.f, 170.f}, {640.f, 60.f}), kind, 32);
 
     auto* screen = cover->gameObject()->AddComponent<AdScreen>();

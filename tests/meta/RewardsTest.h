@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         WindowsTest::SetUp();
         SetNow(kNoon);
-        for (GameEventId id : {GameEventId::DailyRewardCollect, GameEventId::StorageAvailable,
-                               GameEventId::StorageOpened}) {
+        for (GameEventId id : {GameEventId::DailyRewardCollect, GameEventId::AdsFinished,
+                               GameEventId::StorageAvailable, GameEventId::StorageOpened}) {
             EventCenter::register_(id, EventCallback::Bind(this, &RewardsTest::Heard));
         }
     }

@@ -246,6 +246,9 @@ TEST_F(LevelMapTest, AMarkerLeadsToNoSceneButTheLevels) {
 
 TEST_F(LevelMapTest, ADragScrollsTheMapAndAReleaseGlidesOnInsideTheBounds) {
     LoadMap();
+    // Each loading mark holds the camera for a second (the side panels' tests show it); this test is
+    // about the camera following the finger.
+    GameObject::Find("LoadingMarks")->SetActive(false);
     const float start = CameraAt().y;
     EXPECT_FLOAT_EQ(start, engine::Camera::main()->orthographicSize()) << "level 1 keeps the view at the map's foot";
     const glm::vec2 high{270.f, 700.f};

@@ -150,13 +150,13 @@ TEST_F(FailOfferTest, WithoutAReadyVideoTheWatchButtonIsGreyAndTheGemContinueGiv
     EXPECT_EQ(Status(), GameState::Playing);
 }
 
-// A rewarded video watched to its end pays three moves and play goes on; a skipped one pays nothing
-// and the offer stays. (Headless, the network's placeholder closes at once, watched or skipped by its
-// script.)
-TEST_F(FailOfferTest, AWatchedVideoGivesThreeMovesAndASkippedOneNothing) {
-    for (const AdScript script : {AdScript::Ready, AdScript::Skip}) {
-        const bool watched = script == AdScript::Ready;
-        SCOPED_TRACE(watched ? "watched" : "skipped");
+// A rewarded video watched to its end pays three moves, once even when the network reports its end
+// twice, and play goes on; a skipped one pays nothing and the offer stays. (Headless, the network's
+// placeholder closes at once, watched or skipped by its script.)
+TEST_F(FailOfferTest, AWatchedVideoGivesThreeMovesOnceAndASkippedOneNothing) {
+    for (const AdScript script : {AdScript::Ready, AdScript::Duplicate, AdScript::Skip}) {
+        const bool watched = script != AdScript::Skip;
+        SCOPED_TRACE(watched ? (script == AdScript::Duplicate ? "reported twice" : "watched") : "skipped");
         OfflineAdLayer::Configure({.script = script, .loadSeconds = 0.1f});
         PlayUntilPlaying(1);
         ASSERT_TRUE(StepUntil([] { return AdMobManager::instance && AdMobManager::instance->AdsReady(); }, 8.0f));
