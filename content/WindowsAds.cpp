@@ -26,6 +26,10 @@ namespace {
 
 constexpr float kSpinSeconds = 1.f;
 constexpr float kOpenPulseSeconds = 0.6f;
+// The panel sits this much lower than the other windows, and the effects this far below the
+// header's counters: between the header and the panel's title.
+constexpr float kPanelDrop = -130.f;
+constexpr float kSpotBelowPill = -185.f;
 
 // The picture's pop while the gift is given (the bool "Open").
 void AddOpenAnimation(engine::Animator& animator, Transform* gift) {
@@ -55,7 +59,7 @@ GameObject* GiftEffect(Transform* canvas, const char* name, const char* art, int
 Transform* SpotBelow(Transform* canvas, std::string_view pill) {
     Transform* counter = canvas->Find(pill);
     if (!counter) return nullptr;
-    return WidgetBuilder::Widget(counter, "GiftSpot", {0.5f, 0.5f}, {0.f, -210.f}, {0.f, 0.f});
+    return WidgetBuilder::Widget(counter, "GiftSpot", {0.5f, 0.5f}, {0.f, kSpotBelowPill}, {0.f, 0.f});
 }
 
 }  // namespace
@@ -63,6 +67,8 @@ Transform* SpotBelow(Transform* canvas, std::string_view pill) {
 GameObject* Windows::BuildMenuAds(Transform* canvas) {
     RectTransform* window = WindowWithManager(canvas, "VideoAds");
     RectTransform* panel = WindowKit::Panel(window, {600.f, 720.f});
+    // Lower than the other windows: the gift's effects show between the header and the title.
+    panel->SetAnchoredPosition({0.f, kPanelDrop});
     WindowKit::Title(panel, "FREE GIFT");
     RectTransform* gift = WindowKit::Icon(panel, "Gift", "Windows/gift", {0.f, 170.f}, {190.f, 190.f});
     WindowKit::Icon(panel, "Gem", "Windows/gem", {-110.f, 20.f}, {80.f, 80.f});
