@@ -162,15 +162,6 @@ void MapSceneBuilder::BuildLevelsMap(GameObject* character) {
     holder->SetActive(true);
 }
 
-RectTransform* MapSceneBuilder::BuildCanvas(const char* name, int order) {
-    GameObject* root = GameObject::Create(name);
-    auto* area = root->AddComponent<RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName(GameSortingLayers::kUi);
-    canvas->SetSortingOrder(order);
-    return area;
-}
-
 void MapSceneBuilder::BuildHeader(RectTransform* canvas) {
     RectTransform* header = WidgetBuilder::Band(canvas, "Header", 1.f, -kHeaderHeight / 2.f, kHeaderHeight);
     WidgetBuilder::AddImage(header, "Map/header")->SetRaycastTarget(true);
@@ -227,7 +218,8 @@ void MapSceneBuilder::Build() {
     GameObject::Create("InitScript")->AddComponent<InitScript>();
     GameObject::Create("GameEvent")->AddComponent<GameEvent>();
 
-    RectTransform* numbers = BuildCanvas("MapNumbers", kNumbersCanvasOrder);
+    // Shaped like the interface, so that the numbers keep their size on the markers of any window.
+    RectTransform* numbers = SceneParts::InterfaceCanvas("MapNumbers", kNumbersCanvasOrder);
     BuildSections();
     BuildLoadingMarks();
     const int levels = ShippedLevelCount();

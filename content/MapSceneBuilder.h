@@ -47,7 +47,6 @@ private:
     static void BuildBubbles(int levels);
     static void BuildClouds();
     static void BuildLevelsMap(engine::GameObject* character);
-    static engine::RectTransform* BuildCanvas(const char* name, int order);
     static void BuildHeader(engine::RectTransform* canvas);
     // The side buttons and the loading indicators, with their attention routine.
     static void BuildSidePanels(engine::RectTransform* canvas);

@@ -92,7 +92,13 @@ glm::vec2 MapCamera::Clamped(glm::vec2 position) const {
     const float w = h * static_cast<float>(engine::Screen::width()) / static_cast<float>(height);
     const glm::vec3 lo = Bounds.min();
     const glm::vec3 hi = Bounds.max();
-    return {std::min(std::max(position.x, lo.x + w), hi.x - w), std::min(std::max(position.y, lo.y + h), hi.y - h)};
+    return {ClampedAxis(position.x, lo.x + w, hi.x - w), ClampedAxis(position.y, lo.y + h, hi.y - h)};
+}
+
+// A view wider (or taller) than the map keeps the map in its middle.
+float MapCamera::ClampedAxis(float value, float low, float high) {
+    if (low > high) return (low + high) / 2.f;
+    return std::clamp(value, low, high);
 }
 
 void MapCamera::SetPosition(glm::vec2 position) {

@@ -46,6 +46,7 @@ private:
     void Glide();
     void MoveCamera(glm::vec2 from, glm::vec2 to);
     glm::vec2 Clamped(glm::vec2 position) const;
+    static float ClampedAxis(float value, float low, float high);
 
     glm::vec2 _prevPosition{0.f};
     engine::Ref<engine::Transform> _transform;

@@ -295,6 +295,22 @@ TEST_F(LevelMapTest, TheNumbersStayOnTheirMarkersWhileTheMapMoves) {
     EXPECT_LT(offBy(3), 1e-3f);
 }
 
+// A window wider than a phone sees more than the map is wide: the map stands in the middle of it, and
+// a number covers as much of its marker as on a phone (its canvas scales with the camera, not with the
+// window's width).
+TEST_F(LevelMapTest, AWideWindowShowsTheMapInItsMiddleWithNumbersOfThePhonesSize) {
+    const auto numberWorldWidth = [] {
+        const GameObject* canvas = GameObject::Find("MapNumbers");
+        return canvas->transform()->lossyScale().x * 90.f;
+    };
+    LoadMap();
+    const float onPhone = numberWorldWidth();
+    engine::Screen::SetSize(1000, 700);
+    StepFrames(2);
+    EXPECT_NEAR(CameraAt().x, 0.f, 1e-4f);
+    EXPECT_NEAR(numberWorldWidth(), onPhone, onPhone * 0.02f);
+}
+
 TEST_F(LevelMapTest, ALongFrameStopsTheGlideInsteadOfFlingingTheMapBack) {
     LoadMap();
     Drag({270.f, 600.f}, {270.f, 400.f});
