@@ -11,7 +11,12 @@ namespace engine {
 namespace {
 
 std::vector<Ref<AnimatedBehaviour>> g_animated;
-StaticReset g_reset([] { g_animated.clear(); });
+// The frame's copy of the list (kept to reuse its memory).
+std::vector<Ref<AnimatedBehaviour>> g_awake;
+StaticReset g_reset([] {
+    g_animated.clear();
+    g_awake = {};
+});
 
 }  // namespace
 
@@ -26,11 +31,14 @@ AnimationRunner AnimatedBehaviour::GuardedRunner() {
 void AnimatedBehaviour::AnimateAll(float deltaTime) {
     std::erase_if(g_animated, [](const Ref<AnimatedBehaviour>& animated) { return !animated; });
     // A copy: a callback may wake more animated behaviours, which start moving next frame.
-    const std::vector<Ref<AnimatedBehaviour>> awake = g_animated;
+    std::vector<Ref<AnimatedBehaviour>> awake = std::move(g_awake);
+    awake.assign(g_animated.begin(), g_animated.end());
     for (const auto& animated : awake) {
         AnimatedBehaviour* alive = animated.Get();
         if (alive && alive->isActiveAndEnabled()) alive->Animate(deltaTime);
     }
+    awake.clear();
+    g_awake = std::move(awake);
 }
 
 }  // namespace engine

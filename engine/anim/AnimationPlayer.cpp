@@ -7,6 +7,7 @@ AnimationPlayer::AnimationPlayer()
 
 void AnimationPlayer::Play(const AnimationClip& clip, int passes) {
     clip_ = &clip;
+    poseName_ = "pose of '" + clip.name + "'";
     eventTimes_ = clip.EventTimes();
     playback_.Start(clip.length, passes);
     ++generation_;
@@ -25,7 +26,7 @@ void AnimationPlayer::Update(float dt) {
         if (generation_ != generation) return;
     }
     const AnimationClip& clip = *clip_;
-    if (clip.sample) runner_("pose of '" + clip.name + "'", [&] { clip.sample(playback_.time()); });
+    if (clip.sample) runner_(poseName_, [&] { clip.sample(playback_.time()); });
 }
 
 void AnimationPlayer::RunStep(const AnimationPlayback::Step& step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Behaviour;
+class ComponentType;
 class GameObject;
 class Transform;
 namespace detail {
@@ -48,12 +50,15 @@ protected:
     Component() = default;
 
 private:
+    friend class ComponentType;
     friend class GameObject;
     friend class detail::DestroyQueue;
     friend class detail::Lifecycle;
     friend class detail::Registry;
 
     GameObject* gameObject_ = nullptr;
+    // The number of its concrete class (see ComponentType), given when it is made.
+    std::uint32_t classNumber_ = 0;
     // Its OnDestroy is running or has run (it leaves its object at once after).
     bool destroying_ = false;
     // This component as a behaviour, when it is one (the lifecycle only concerns behaviours).

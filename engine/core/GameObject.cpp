@@ -88,7 +88,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->gameObject_ = this;
-    added->behaviour_ = dynamic_cast<Behaviour*>(added);
+    added->behaviour_ = ComponentType::Cast<Behaviour>(added);
     components_.push_back(std::move(component));
     SceneEpoch::Advance();
     detail::World::Get().lifecycle.ComponentAdded(*added);

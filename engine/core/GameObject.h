@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/ContactPhase.h"
 #include "engine/core/Object.h"
 
@@ -97,6 +98,9 @@ private:
 
     explicit GameObject(std::string name);
 
+    // Adds a component made as a T; it gets T's class number.
+    template <class T>
+    T* AddNew();
     Component* AttachComponent(std::unique_ptr<Component> component);
     Transform* ReplaceTransform(std::unique_ptr<Transform> transform);
     // Pre-order over this object and its descendants, skipping inactive ones unless asked; stops
@@ -126,17 +130,26 @@ template <class T>
 T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
     if constexpr (std::is_base_of_v<Transform, T>) {
-        if (T* existing = dynamic_cast<T*>(transform_)) return existing;
-        return static_cast<T*>(ReplaceTransform(std::make_unique<T>()));
+        if (T* existing = ComponentType::Cast<T>(transform_)) return existing;
+    }
+    return AddNew<T>();
+}
+
+template <class T>
+T* GameObject::AddNew() {
+    auto made = std::make_unique<T>();
+    made->Component::classNumber_ = ComponentType::Of<T>();
+    if constexpr (std::is_base_of_v<Transform, T>) {
+        return static_cast<T*>(ReplaceTransform(std::move(made)));
     } else {
-        return static_cast<T*>(AttachComponent(std::make_unique<T>()));
+        return static_cast<T*>(AttachComponent(std::move(made)));
     }
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (T* found = dynamic_cast<T*>(component.get())) return found;
+        if (T* found = ComponentType::Cast<T>(component.get())) return found;
     }
     return nullptr;
 }
@@ -144,7 +157,7 @@ T* GameObject::GetComponent() const {
 template <class T>
 void GameObject::AppendComponents(std::vector<T*>& found) const {
     for (const auto& component : components_) {
-        if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (T* match = ComponentType::Cast<T>(component.get())) found.push_back(match);
     }
 }
 

@@ -50,6 +50,7 @@ GameObject* Registry::CreateGameObject(std::string name) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* object = owned.get();
     auto transform = std::make_unique<Transform>();
+    transform->classNumber_ = ComponentType::Of<Transform>();
     transform->gameObject_ = object;
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));

@@ -8,6 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/core/StaticState.h"
+#include "engine/render/InstanceList.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
@@ -15,6 +17,9 @@
 
 namespace engine {
 namespace {
+
+InstanceList<Canvas> g_canvases;
+StaticReset g_reset([] { g_canvases.Clear(); });
 
 // A widget's object may carry a filter that lets the pointer through at some points.
 bool PassesFilter(const Graphic& graphic, glm::vec2 screenPoint, const Canvas& canvas) {
@@ -68,8 +73,16 @@ glm::vec2 CoveredArea(glm::vec2 screen, glm::vec2 range) {
 
 }  // namespace
 
+Canvas::Canvas() {
+    g_canvases.Add(this);
+}
+
+Canvas::~Canvas() {
+    g_canvases.Remove(this);
+}
+
 void Canvas::Awake() {
-    if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+    if (!ComponentType::Cast<RectTransform>(transform())) gameObject()->AddComponent<RectTransform>();
 }
 
 bool Canvas::isRootCanvas() const {
@@ -110,7 +123,7 @@ void Canvas::FitTo(const OrthographicView& view) {
     placement->SetRotation(glm::quat_cast(glm::mat3(right, up, glm::cross(right, up))));
     placement->SetLossyScale(glm::vec3(unitsPerCanvasUnit));
     placement->SetPosition(centre);
-    if (auto* area = dynamic_cast<RectTransform*>(placement)) {
+    if (auto* area = ComponentType::Cast<RectTransform>(placement)) {
         if (area->pivot() != glm::vec2(0.5f)) area->SetPivot({0.5f, 0.5f});
         const glm::vec2 size = covered / scaleFactor_;
         if (area->sizeDelta() != size) area->SetSizeDelta(size);
@@ -158,9 +171,8 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 // are few canvases; a stable sort would want a buffer of its own).
 void Canvas::ActiveCanvases(std::vector<Canvas*>& canvases) {
     canvases.clear();
-    for (Renderer* renderer : Renderer::all()) {
-        auto* canvas = dynamic_cast<Canvas*>(renderer);
-        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+    for (Canvas* canvas : g_canvases.instances()) {
+        if (!canvas->isActiveAndEnabled()) continue;
         canvases.insert(std::upper_bound(canvases.begin(), canvases.end(), canvas, DrawsBefore), canvas);
     }
 }

@@ -23,6 +23,9 @@ class Graphic;
 // parent's placement.
 class Canvas : public Renderer {
 public:
+    Canvas();
+    ~Canvas() override;
+
     glm::vec2 referenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(glm::vec2 resolution) { referenceResolution_ = resolution; }
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }

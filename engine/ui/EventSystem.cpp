@@ -29,7 +29,7 @@ StaticReset g_reset([] {
 template <class Handler>
 bool HasHandler(const GameObject& object) {
     for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
-        if (behaviour->isActiveAndEnabled() && dynamic_cast<Handler*>(behaviour)) return true;
+        if (behaviour->isActiveAndEnabled() && ComponentType::Cast<Handler>(behaviour)) return true;
     }
     return false;
 }
@@ -49,7 +49,7 @@ template <class Handler, class Call>
 void Send(GameObject* target, const char* callback, Call call) {
     if (!target) return;
     for (Behaviour* behaviour : target->GetComponents<Behaviour>()) {
-        auto* handler = dynamic_cast<Handler*>(behaviour);
+        auto* handler = ComponentType::Cast<Handler>(behaviour);
         if (handler && behaviour->isActiveAndEnabled()) Guarded(behaviour, callback, [&] { call(*handler); });
     }
 }

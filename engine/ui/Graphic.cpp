@@ -11,7 +11,7 @@ void Graphic::Awake() {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentType::Cast<RectTransform>(transform());
 }
 
 Canvas* Graphic::canvas() const {

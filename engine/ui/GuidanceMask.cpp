@@ -38,17 +38,17 @@ void GuidanceMask::Draw(UiDrawContext& context) {
     const float bottom = cover.y, top = cover.y + cover.height;
     const float left = cover.x, right = cover.x + cover.width;
 
-    std::vector<float> rows{bottom};
+    rows_.assign(1, bottom);
     if (hole_ == Hole::Rectangle) {
-        rows.push_back(holeCenter_.y - holeHalfSize_.y);
-        rows.push_back(holeCenter_.y + holeHalfSize_.y);
+        rows_.push_back(holeCenter_.y - holeHalfSize_.y);
+        rows_.push_back(holeCenter_.y + holeHalfSize_.y);
     } else {
         for (int i = kCircleRows; i >= 0; --i)
-            rows.push_back(holeCenter_.y +
-                           holeRadius_ * std::cos(std::numbers::pi_v<float> * i / kCircleRows));
+            rows_.push_back(holeCenter_.y +
+                            holeRadius_ * std::cos(std::numbers::pi_v<float> * i / kCircleRows));
     }
-    rows.push_back(top);
-    for (float& row : rows)
+    rows_.push_back(top);
+    for (float& row : rows_)
         row = std::clamp(row, bottom, top);
 
     const WidgetPlane plane(*transform());
@@ -56,8 +56,8 @@ void GuidanceMask::Draw(UiDrawContext& context) {
     const auto corner = [&](float x, float y) {
         return DrawVertex{plane.ToWorld({std::clamp(x, left, right), y}), color, {0.f, 0.f}};
     };
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        const float y0 = rows[i], y1 = rows[i + 1];
+    for (std::size_t i = 0; i + 1 < rows_.size(); ++i) {
+        const float y0 = rows_[i], y1 = rows_[i + 1];
         if (y1 <= y0) continue;
         // A rectangle's bands lie wholly inside or outside its hole; a circle's edge runs between
         // the band's ends.

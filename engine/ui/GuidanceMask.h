@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "engine/ui/Graphic.h"
@@ -35,6 +37,8 @@ private:
     glm::vec2 holeCenter_{0.f};
     float holeRadius_ = 100.f;
     glm::vec2 holeHalfSize_{100.f};
+    // The heights of the last frame's bands (kept to reuse its memory).
+    std::vector<float> rows_;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    const auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    const auto* parentRect = ComponentType::Cast<const RectTransform>(parent());
     return parentRect ? parentRect->rect() : Rect();
 }
 
@@ -38,7 +38,7 @@ namespace {
 void CollectWidgets(const Transform& top, std::vector<std::pair<RectTransform*, glm::vec2>>& widgets) {
     for (int i = 0; i < top.childCount(); ++i) {
         Transform* child = top.GetChild(i);
-        if (auto* widget = dynamic_cast<RectTransform*>(child))
+        if (auto* widget = ComponentType::Cast<RectTransform>(child))
             widgets.emplace_back(widget, widget->anchoredPosition());
         CollectWidgets(*child, widgets);
     }

@@ -62,8 +62,8 @@ void Slider::ShowValue() {
 
 void Slider::FollowPointer(const PointerEventData& eventData) {
     RectTransform* moving = handleRect_ ? handleRect_.Get() : fillRect_.Get();
-    const auto* track = moving ? dynamic_cast<const RectTransform*>(moving->parent()) : nullptr;
-    if (!track) track = dynamic_cast<const RectTransform*>(transform());
+    const auto* track = moving ? ComponentType::Cast<const RectTransform>(moving->parent()) : nullptr;
+    if (!track) track = ComponentType::Cast<const RectTransform>(transform());
     if (!track) return;
     const Rect area = track->rect();
     if (area.width <= 0.f) return;

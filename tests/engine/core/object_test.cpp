@@ -106,6 +106,46 @@ TEST_F(ObjectTest, ComponentSearchesOverTheHierarchy) {
     EXPECT_EQ(Object::FindObjectOfType<EarlyProbe>(), second);
 }
 
+// An interface that lies after the behaviour inside the components that have it, so that finding it
+// moves the pointer (by a different amount in each class).
+class Tappable {
+public:
+    virtual ~Tappable() = default;
+    virtual int Taps() const = 0;
+};
+class TapProbe : public Probe, public Tappable {
+public:
+    int Taps() const override { return 1; }
+};
+class WideTap : public Behaviour, public Tappable {
+public:
+    int Taps() const override { return 2; }
+
+private:
+    double padding_[3] = {};
+};
+
+TEST_F(ObjectTest, LookupsFindBasesAndInterfacesOfEachClassAsACastDoes) {
+    GameObject* object = GameObject::Create("mixed");
+    Probe* plain = object->AddComponent<Probe>();
+    auto* wide = object->AddComponent<WideTap>();
+    auto* tap = object->AddComponent<TapProbe>();
+    ASSERT_NE(static_cast<void*>(static_cast<Tappable*>(tap)), static_cast<void*>(tap));
+    const GameObject& seen = *object;
+    // The first pass learns each answer, the second reads it back.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_THAT(object->GetComponents<Tappable>(),
+                    ElementsAre(static_cast<Tappable*>(wide), static_cast<Tappable*>(tap)));
+        EXPECT_EQ(object->GetComponent<Tappable>()->Taps(), 2);
+        EXPECT_THAT(object->GetComponents<Probe>(), ElementsAre(plain, tap));
+        EXPECT_THAT(object->GetComponents<Behaviour>(), ElementsAre(plain, wide, tap));
+        EXPECT_EQ(seen.GetComponent<const TapProbe>(), tap);
+        EXPECT_EQ(object->GetComponent<Transform>(), object->transform());
+        EXPECT_EQ(object->GetComponent<EarlyProbe>(), nullptr);
+    }
+}
+
 TEST_F(ObjectTest, RefsCompareByIdentityAndKeepWorkingAsKeysAfterTheirObjectDies) {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");
