@@ -30,6 +30,9 @@ glm::vec2 ToGlm(b2Vec2 v) {
     return {v.x, v.y};
 }
 
+// Below one in this many colliders picked, sorting the picked ones beats reading the full list.
+constexpr std::size_t kPickedShare = 8;
+
 template <class T>
 bool IsDestroyed(T& component) {
     return !Ref<T>(&component);
@@ -163,16 +166,32 @@ void PhysicsSpace::SyncAllColliders() {
     }
 }
 
-// In the order of the full sync, so that the world sees the same changes in the same order.
+// In the order of the full sync, so that the world sees the same changes in the same order: a few
+// picked colliders are sorted, many are read off the full list.
 void PhysicsSpace::SyncMovedColliders() {
-    moved_ = carried_;
+    ++movedSyncs_;
+    moved_.clear();
+    for (Collider2D* collider : carried_)
+        Pick(*collider);
     for (const Transform* transform : Transform::moved())
         CollectCollidersBelow(*transform);
-    std::sort(moved_.begin(), moved_.end(),
-              [](const Collider2D* x, const Collider2D* y) { return x->slot_ < y->slot_; });
-    moved_.erase(std::unique(moved_.begin(), moved_.end()), moved_.end());
+    if (moved_.size() * kPickedShare < colliders_.size()) {
+        std::sort(moved_.begin(), moved_.end(),
+                  [](const Collider2D* x, const Collider2D* y) { return x->slot_ < y->slot_; });
+    } else {
+        moved_.clear();
+        for (Collider2D* collider : colliders_) {
+            if (collider->pickedAt_ == movedSyncs_) moved_.push_back(collider);
+        }
+    }
     for (Collider2D* collider : moved_)
         SyncCollider(*collider);
+}
+
+void PhysicsSpace::Pick(Collider2D& collider) {
+    if (collider.pickedAt_ == movedSyncs_) return;
+    collider.pickedAt_ = movedSyncs_;
+    moved_.push_back(&collider);
 }
 
 void PhysicsSpace::CollectCollidersBelow(const Transform& transform) {
@@ -181,7 +200,7 @@ void PhysicsSpace::CollectCollidersBelow(const Transform& transform) {
     const GameObject* object = transform.gameObject();
     for (auto it = std::lower_bound(collidersByObject_.begin(), collidersByObject_.end(), object, byObject);
          it != collidersByObject_.end() && it->first == object; ++it)
-        moved_.push_back(it->second);
+        Pick(*it->second);
     for (int i = 0; i < transform.childCount(); ++i)
         CollectCollidersBelow(*transform.GetChild(i));
 }

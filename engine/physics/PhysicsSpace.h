@@ -62,6 +62,7 @@ private:
     void SyncAllColliders();
     void SyncMovedColliders();
     void CollectCollidersBelow(const Transform& transform);
+    void Pick(Collider2D& collider);
     void SyncBody(Rigidbody2D& rigidbody);
     // Whether a rigid body carries the collider.
     bool SyncCollider(Collider2D& collider);
@@ -84,8 +85,10 @@ private:
     // The colliders rigid bodies carried at the last full sync: their outlines sit in a frame that
     // moves in steps, so they are read again at every sync.
     std::vector<Collider2D*> carried_;
-    // The colliders a sync of moved transforms reads (kept to reuse its memory).
+    // The colliders a sync of moved transforms reads (kept to reuse its memory), and the count of
+    // such syncs.
     std::vector<Collider2D*> moved_;
+    std::uint64_t movedSyncs_ = 0;
     // The scene epoch and layout the world was last brought up to date at (0: never), and whether a
     // rigid body then sat below another one.
     std::uint64_t syncedAt_ = 0;
