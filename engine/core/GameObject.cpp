@@ -81,7 +81,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    SceneEpoch::Advance();
+    transform_->NoteChanged();
     if (!destroying_) detail::World::Get().lifecycle.RefreshActiveState(*this);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
-#include "engine/core/SceneEpoch.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -42,7 +41,7 @@ void Lifecycle::Propagate(GameObject& object, bool parentActive, std::vector<Gam
     const bool active = parentActive && object.activeSelf_;
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
-    SceneEpoch::Advance();
+    object.transform_->NoteChanged();
     turned.push_back(&object);
     for (Transform* child : object.transform_->children_)
         Propagate(*child->gameObject(), active, turned);
@@ -51,7 +50,7 @@ void Lifecycle::Propagate(GameObject& object, bool parentActive, std::vector<Gam
 void Lifecycle::SetEnabled(Behaviour& behaviour, bool enabled) {
     if (behaviour.enabled_ == enabled) return;
     behaviour.enabled_ = enabled;
-    SceneEpoch::Advance();
+    behaviour.transform()->NoteChanged();
     const GameObject& object = *behaviour.gameObject();
     if (enabled && behaviour.awake_ && object.activeInHierarchy_ && !object.destroying_) Enable(behaviour);
     if (!enabled && behaviour.onEnabled_) Disable(behaviour);
@@ -60,7 +59,7 @@ void Lifecycle::SetEnabled(Behaviour& behaviour, bool enabled) {
 void Lifecycle::Disable(Behaviour& behaviour) {
     if (!behaviour.onEnabled_) return;
     behaviour.onEnabled_ = false;
-    SceneEpoch::Advance();
+    behaviour.transform()->NoteChanged();
     running_.Remove(behaviour);
     Guarded(&behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
 }
@@ -97,7 +96,7 @@ void Lifecycle::EnableIfDue(Component& component) {
 
 void Lifecycle::Enable(Behaviour& behaviour) {
     behaviour.onEnabled_ = true;
-    SceneEpoch::Advance();
+    behaviour.transform()->NoteChanged();
     Guarded(&behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
     if (!behaviour.onEnabled_) return;
     if (behaviour.started_) {

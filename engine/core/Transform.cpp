@@ -11,6 +11,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneEpoch.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -44,10 +46,43 @@ glm::vec3 ToEuler(const glm::quat& rotation) {
     return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
 }
 
+// The moved list, the layout it belongs to and its round (a transform is listed once per round).
+struct MovedList {
+    std::vector<Transform*> transforms;
+    std::uint64_t layout = 0;
+    std::uint64_t round = 1;
+
+    void Clear() {
+        transforms.clear();
+        layout = SceneEpoch::layout();
+        ++round;
+    }
+};
+
+MovedList g_moved;
+StaticReset g_movedReset([] { g_moved.Clear(); });
+
 }  // namespace
 
+const std::vector<Transform*>& Transform::moved() {
+    if (g_moved.layout != SceneEpoch::layout()) g_moved.Clear();
+    return g_moved.transforms;
+}
+
+void Transform::ClearMoved() {
+    g_moved.Clear();
+}
+
+void Transform::NoteChanged() {
+    SceneEpoch::AdvanceMove();
+    if (g_moved.layout != SceneEpoch::layout()) g_moved.Clear();
+    if (movedRound_ == g_moved.round) return;
+    movedRound_ = g_moved.round;
+    g_moved.transforms.push_back(this);
+}
+
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    SceneEpoch::Assign(localRotation_, glm::normalize(rotation));
+    Move(localRotation_, glm::normalize(rotation));
 }
 
 glm::vec3 Transform::ToParentSpace(const glm::vec3& point) const {
@@ -75,7 +110,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    SceneEpoch::Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(position) : position);
+    Move(localPosition_, parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::rotation() const {
@@ -91,7 +126,7 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetLossyScale(const glm::vec3& scale) {
-    SceneEpoch::Assign(localScale_, parent_ ? DivideScale(scale, parent_->lossyScale()) : scale);
+    Move(localScale_, parent_ ? DivideScale(scale, parent_->lossyScale()) : scale);
 }
 
 glm::vec3 Transform::eulerAngles() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/SceneEpoch.h"
 
 namespace engine {
 
@@ -16,11 +16,11 @@ namespace engine {
 class Transform : public Component {
 public:
     const glm::vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& position) { SceneEpoch::Assign(localPosition_, position); }
+    void SetLocalPosition(const glm::vec3& position) { Move(localPosition_, position); }
     const glm::quat& localRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& scale) { SceneEpoch::Assign(localScale_, scale); }
+    void SetLocalScale(const glm::vec3& scale) { Move(localScale_, scale); }
 
     // World space.
     glm::vec3 position() const;
@@ -70,6 +70,14 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // The transforms whose own position, rotation or scale changed since the scene's layout last
+    // changed (SceneEpoch::layout) or since ClearMoved, each once, in the order they first moved;
+    // with them the transforms of objects that went active or inactive or had a behaviour enabled or
+    // disabled (what such a change touches lies at and below the listed transform). They are all
+    // alive: destroying one changes the layout, which empties the list.
+    static const std::vector<Transform*>& moved();
+    static void ClearMoved();
+
 private:
     friend class GameObject;
     friend class detail::DestroyQueue;
@@ -81,12 +89,23 @@ private:
     glm::vec3 FromParentSpace(const glm::vec3& point) const;
     std::vector<Transform*>& Siblings() const;
     void Relink(Transform* parent);
+    // Writes one of the local values, listing this transform among the moved ones when it changes.
+    template <class T>
+    void Move(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        NoteChanged();
+    }
+    // Moves the scene epoch (not its layout) and lists this transform among the moved ones.
+    void NoteChanged();
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The round of the moved list this transform was last listed in.
+    std::uint64_t movedRound_ = 0;
 };
 
 }  // namespace engine

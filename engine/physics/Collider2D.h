@@ -50,6 +50,8 @@ private:
     // The physics space it joined and its place in that space's list.
     std::uint64_t space_ = 0;
     std::size_t slot_ = 0;
+    // The last sync of moved transforms that picked it.
+    std::uint64_t pickedAt_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSpace.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <box2d/b2_body.h>
@@ -28,6 +29,9 @@ b2Vec2 ToB2(glm::vec2 v) {
 glm::vec2 ToGlm(b2Vec2 v) {
     return {v.x, v.y};
 }
+
+// Below one in this many colliders picked, sorting the picked ones beats reading the full list.
+constexpr std::size_t kPickedShare = 8;
 
 template <class T>
 bool IsDestroyed(T& component) {
@@ -58,6 +62,7 @@ PhysicsSpace* PhysicsSpace::Find(std::uint64_t id) {
 
 void PhysicsSpace::Join(Collider2D& collider) {
     SceneEpoch::Advance();
+    collidersStale_ = true;
     collider.shape_.owner = &collider;
     world_.AddShape(collider.shape_);
     collider.space_ = id_;
@@ -67,6 +72,7 @@ void PhysicsSpace::Join(Collider2D& collider) {
 
 void PhysicsSpace::Leave(Collider2D& collider) {
     SceneEpoch::Advance();
+    collidersStale_ = true;
     world_.RemoveShape(collider.shape_);
     world_.DestroyBody(collider.ownBody_);
     collider.ownBody_ = nullptr;
@@ -91,14 +97,17 @@ void PhysicsSpace::Leave(Rigidbody2D& rigidbody) {
 }
 
 // A rigid body destroyed at once is still in memory until the end of the frame; its colliders leave
-// it now, as they would once it is freed.
-void PhysicsSpace::DropDestroyedBodies() {
+// it now, as they would once it is freed. Whether there was one.
+bool PhysicsSpace::DropDestroyedBodies() {
+    bool dropped = false;
     for (Rigidbody2D* rigidbody : bodies_) {
         if (!rigidbody->body_ || !IsDestroyed(*rigidbody)) continue;
         world_.DestroyBody(rigidbody->body_);
         rigidbody->body_ = nullptr;
         ownersStale_ = true;
+        dropped = true;
     }
+    return dropped;
 }
 
 void PhysicsSpace::IndexBodyOwners() {
@@ -127,20 +136,83 @@ Collider2D* PhysicsSpace::LiveCollider(std::uint64_t serial) const {
 }
 
 // Nothing the world copies from the scene can have changed while the scene epoch stands where it
-// stood at the last sync.
+// stood at the last sync. While the layout stands too, only moved transforms changed anything, and
+// the colliders elsewhere would read just what they read last time.
 void PhysicsSpace::SyncTransforms() {
     const std::uint64_t epoch = SceneEpoch::current();
     if (epoch == syncedAt_) return;
-    DropDestroyedBodies();
+    const bool dropped = DropDestroyedBodies();
     IndexBodyOwners();
     for (Rigidbody2D* rigidbody : bodies_)
         SyncBody(*rigidbody);
-    for (Collider2D* collider : colliders_)
-        SyncCollider(*collider);
+    if (dropped || SceneEpoch::layout() != layoutSyncedAt_) {
+        SyncAllColliders();
+    } else {
+        SyncMovedColliders();
+    }
     for (Rigidbody2D* rigidbody : bodies_)
         KeepWeight(*rigidbody);
     nestedBodies_ = NestsBodies();
     syncedAt_ = epoch;
+    layoutSyncedAt_ = SceneEpoch::layout();
+    Transform::ClearMoved();
+}
+
+void PhysicsSpace::SyncAllColliders() {
+    IndexColliderObjects();
+    carried_.clear();
+    for (Collider2D* collider : colliders_) {
+        if (SyncCollider(*collider)) carried_.push_back(collider);
+    }
+}
+
+// In the order of the full sync, so that the world sees the same changes in the same order: a few
+// picked colliders are sorted, many are read off the full list.
+void PhysicsSpace::SyncMovedColliders() {
+    ++movedSyncs_;
+    moved_.clear();
+    for (Collider2D* collider : carried_)
+        Pick(*collider);
+    for (const Transform* transform : Transform::moved())
+        CollectCollidersBelow(*transform);
+    if (moved_.size() * kPickedShare < colliders_.size()) {
+        std::sort(moved_.begin(), moved_.end(),
+                  [](const Collider2D* x, const Collider2D* y) { return x->slot_ < y->slot_; });
+    } else {
+        moved_.clear();
+        for (Collider2D* collider : colliders_) {
+            if (collider->pickedAt_ == movedSyncs_) moved_.push_back(collider);
+        }
+    }
+    for (Collider2D* collider : moved_)
+        SyncCollider(*collider);
+}
+
+void PhysicsSpace::Pick(Collider2D& collider) {
+    if (collider.pickedAt_ == movedSyncs_) return;
+    collider.pickedAt_ = movedSyncs_;
+    moved_.push_back(&collider);
+}
+
+void PhysicsSpace::CollectCollidersBelow(const Transform& transform) {
+    const auto byObject = [](const std::pair<const GameObject*, Collider2D*>& entry,
+                             const GameObject* object) { return entry.first < object; };
+    const GameObject* object = transform.gameObject();
+    for (auto it = std::lower_bound(collidersByObject_.begin(), collidersByObject_.end(), object, byObject);
+         it != collidersByObject_.end() && it->first == object; ++it)
+        Pick(*it->second);
+    for (int i = 0; i < transform.childCount(); ++i)
+        CollectCollidersBelow(*transform.GetChild(i));
+}
+
+void PhysicsSpace::IndexColliderObjects() {
+    if (!collidersStale_) return;
+    collidersByObject_.clear();
+    for (Collider2D* collider : colliders_) {
+        if (collider->gameObject()) collidersByObject_.emplace_back(collider->gameObject(), collider);
+    }
+    std::sort(collidersByObject_.begin(), collidersByObject_.end());
+    collidersStale_ = false;
 }
 
 // Whether a rigid body sits below another one's object: when the outer body moves in a step, the
@@ -184,13 +256,15 @@ void PhysicsSpace::SyncBody(Rigidbody2D& rigidbody) {
     rigidbody.bodyAngleAtSync_ = angle;
 }
 
-void PhysicsSpace::SyncCollider(Collider2D& collider) {
+bool PhysicsSpace::SyncCollider(Collider2D& collider) {
     const GameObject* object = collider.gameObject();
-    if (!object) return;
+    if (!object) return false;
     ShapeSettings wanted = collider.shape_.settings;
     wanted.live = collider.isActiveAndEnabled();
+    bool carried = false;
     if (wanted.live) {
         if (Rigidbody2D* owner = BodyOwnerOf(*object->transform())) {
+            carried = true;
             wanted.body = owner->body_;
             wanted.geometry = OutlineOn(collider, *owner);
         } else {
@@ -206,6 +280,7 @@ void PhysicsSpace::SyncCollider(Collider2D& collider) {
         world_.DestroyBody(collider.ownBody_);
         collider.ownBody_ = nullptr;
     }
+    return carried;
 }
 
 // The outline in the frame of the body that carries it: the collider's own object gives it directly,
@@ -238,7 +313,10 @@ void PhysicsSpace::Simulate(float dt) {
     for (Rigidbody2D* rigidbody : bodies_)
         WriteBack(*rigidbody);
     // The transforms now say what the bodies say, and the colliders they carry moved with them.
-    if (!nestedBodies_) syncedAt_ = SceneEpoch::current();
+    if (!nestedBodies_) {
+        syncedAt_ = SceneEpoch::current();
+        Transform::ClearMoved();
+    }
     // Callbacks may add or destroy colliders and run queries, which change the world's lists; the
     // events go round from a copy of their own.
     delivering_ = world_.events();

@@ -20,7 +20,9 @@ class Transform;
 // The physics of the running engine: the world, the layer matrix and every collider and rigid body.
 // It brings the world up to date with the scene (transforms, layers, enables, which body carries
 // which collider) before each step and each query, when the scene epoch says something changed since
-// the last time; it writes moving bodies back to their transforms
+// the last time: every collider when the scene's layout changed, else only the colliders at and
+// below the transforms that moved (and those that rigid bodies carry); it writes moving bodies back
+// to their transforms
 // after a step and then delivers the step's contacts. Made on first use; a fresh engine gets a new one.
 class PhysicsSpace {
 public:
@@ -53,11 +55,17 @@ private:
     template <class T>
     static void Unlist(std::vector<T*>& list, T& entry);
 
-    void DropDestroyedBodies();
+    bool DropDestroyedBodies();
     bool NestsBodies();
     void IndexBodyOwners();
+    void IndexColliderObjects();
+    void SyncAllColliders();
+    void SyncMovedColliders();
+    void CollectCollidersBelow(const Transform& transform);
+    void Pick(Collider2D& collider);
     void SyncBody(Rigidbody2D& rigidbody);
-    void SyncCollider(Collider2D& collider);
+    // Whether a rigid body carries the collider.
+    bool SyncCollider(Collider2D& collider);
     ShapeGeometry OutlineOn(const Collider2D& collider, const Rigidbody2D& owner) const;
     b2Body* OwnBody(Collider2D& collider, const Placement2D& at);
     static void KeepWeight(Rigidbody2D& rigidbody);
@@ -71,9 +79,20 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOwners_;
     bool ownersStale_ = false;
-    // The scene epoch the world was last brought up to date at (0: never), and whether a rigid body
-    // then sat below another one.
+    // Every collider by its object (sorted by object), rebuilt after colliders came or went.
+    std::vector<std::pair<const GameObject*, Collider2D*>> collidersByObject_;
+    bool collidersStale_ = true;
+    // The colliders rigid bodies carried at the last full sync: their outlines sit in a frame that
+    // moves in steps, so they are read again at every sync.
+    std::vector<Collider2D*> carried_;
+    // The colliders a sync of moved transforms reads (kept to reuse its memory), and the count of
+    // such syncs.
+    std::vector<Collider2D*> moved_;
+    std::uint64_t movedSyncs_ = 0;
+    // The scene epoch and layout the world was last brought up to date at (0: never), and whether a
+    // rigid body then sat below another one.
     std::uint64_t syncedAt_ = 0;
+    std::uint64_t layoutSyncedAt_ = 0;
     bool nestedBodies_ = false;
     // The events of the step being delivered, and the collision handed to the callbacks (both kept
     // to reuse their memory).

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -33,6 +34,10 @@ struct EpochCase {
     const char* name;
     std::function<void(Scene&)> change;
     bool moves;
+    // Whether the layout moves too; when it does not, the transforms listed as moved (by their
+    // objects) say where the change lies.
+    bool layout = false;
+    std::vector<GameObject* Scene::*> listed = {};
 };
 
 class SceneEpochMoves : public EngineTest, public ::testing::WithParamInterface<EpochCase> {};
@@ -40,9 +45,17 @@ class SceneEpochMoves : public EngineTest, public ::testing::WithParamInterface<
 TEST_P(SceneEpochMoves, OnEveryChangeOfTheSceneAndOnlyThen) {
     Scene scene;
     Engine::Frame(kFrame);
+    Transform::ClearMoved();
     const std::uint64_t before = SceneEpoch::current();
+    const std::uint64_t layoutBefore = SceneEpoch::layout();
     GetParam().change(scene);
     EXPECT_EQ(SceneEpoch::current() != before, GetParam().moves);
+    EXPECT_EQ(SceneEpoch::layout() != layoutBefore, GetParam().layout);
+    if (GetParam().layout) return;
+    std::vector<Transform*> listed;
+    for (GameObject* Scene::*object : GetParam().listed)
+        listed.push_back((scene.*object)->transform());
+    EXPECT_EQ(Transform::moved(), listed);
 }
 
 const glm::quat kTurn = glm::angleAxis(0.5f, glm::vec3(0.0f, 0.0f, 1.0f));
@@ -54,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Scene& s) {
                       s.child->transform()->SetLocalPosition({1, 0, 0});
                   },
-                  true},
+                  true,
+                  false,
+                  {&Scene::child}},
         EpochCase{"samePosition",
                   [](Scene& s) {
                       s.child->transform()->SetPosition({0, 0, 0});
@@ -64,20 +79,30 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Scene& s) {
                       s.child->transform()->SetPosition({0, 2, 0});
                   },
-                  true},
-        EpochCase{"localRotation", [](Scene& s) { s.child->transform()->SetLocalRotation(kTurn); }, true},
+                  true,
+                  false,
+                  {&Scene::child}},
+        EpochCase{"localRotation",
+                  [](Scene& s) { s.child->transform()->SetLocalRotation(kTurn); },
+                  true,
+                  false,
+                  {&Scene::child}},
         EpochCase{"sameRotation", [](Scene& s) { s.child->transform()->SetRotation(glm::quat(1, 0, 0, 0)); },
                   false},
         EpochCase{"eulerAngles",
                   [](Scene& s) {
                       s.child->transform()->SetEulerAngles({0, 0, 30});
                   },
-                  true},
+                  true,
+                  false,
+                  {&Scene::child}},
         EpochCase{"localScale",
                   [](Scene& s) {
                       s.child->transform()->SetLocalScale({2, 2, 1});
                   },
-                  true},
+                  true,
+                  false,
+                  {&Scene::child}},
         EpochCase{"sameScale",
                   [](Scene& s) {
                       s.child->transform()->SetLossyScale({1, 1, 1});
@@ -87,23 +112,30 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Scene& s) {
                       s.child->transform()->SetLossyScale({3, 3, 1});
                   },
+                  true,
+                  false,
+                  {&Scene::child}},
+        EpochCase{"parent", [](Scene& s) { s.child->transform()->SetParent(s.other->transform()); }, true,
                   true},
-        EpochCase{"parent", [](Scene& s) { s.child->transform()->SetParent(s.other->transform()); }, true},
-        EpochCase{"siblingIndex", [](Scene& s) { s.second->transform()->SetAsFirstSibling(); }, true},
-        EpochCase{"layer", [](Scene& s) { s.root->SetLayer(9); }, true},
+        EpochCase{"siblingIndex", [](Scene& s) { s.second->transform()->SetAsFirstSibling(); }, true, true},
+        EpochCase{"layer", [](Scene& s) { s.root->SetLayer(9); }, true, true},
         EpochCase{"sameLayer", [](Scene& s) { s.root->SetLayer(0); }, false},
-        EpochCase{"inactive", [](Scene& s) { s.other->SetActive(false); }, true},
+        EpochCase{"inactive",
+                  [](Scene& s) { s.other->SetActive(false); },
+                  true,
+                  false,
+                  {&Scene::other, &Scene::first, &Scene::second}},
         EpochCase{"stillActive", [](Scene& s) { s.other->SetActive(true); }, false},
-        EpochCase{"disabled", [](Scene& s) { s.behaviour->SetEnabled(false); }, true},
+        EpochCase{"disabled", [](Scene& s) { s.behaviour->SetEnabled(false); }, true, false, {&Scene::root}},
         EpochCase{"stillEnabled", [](Scene& s) { s.behaviour->SetEnabled(true); }, false},
-        EpochCase{"componentAdded", [](Scene& s) { s.first->AddComponent<Plain>(); }, true},
+        EpochCase{"componentAdded", [](Scene& s) { s.first->AddComponent<Plain>(); }, true, true},
         EpochCase{"componentDestroyed",
                   [](Scene& s) {
                       Object::Destroy(s.behaviour);
                       Engine::Frame(kFrame);
                   },
-                  true},
-        EpochCase{"objectMade", [](Scene&) { GameObject::Create("new"); }, true},
+                  true, true},
+        EpochCase{"objectMade", [](Scene&) { GameObject::Create("new"); }, true, true},
         EpochCase{"renamed", [](Scene& s) { s.root->SetName("renamed"); }, false},
         EpochCase{"idleFrame", [](Scene&) { Engine::Frame(kFrame); }, false}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsTest.h"
@@ -54,6 +57,88 @@ TEST_F(SceneSync, OutlineSettingsReachTheVeryNextQuery) {
     box->SetSize({0.2f, 3.0f});
     EXPECT_EQ(NamesAt({2, 1.4f}), Names{"box"});
 }
+
+// A wheel of two bubbles under a hub, a wall elsewhere, all read by a first query; then one change
+// that reaches the world through the moved transforms alone (the scene's layout stands still).
+struct Wheel {
+    GameObject* hub = nullptr;
+    GameObject* left = nullptr;
+    GameObject* right = nullptr;
+    GameObject* wall = nullptr;
+};
+
+struct MovedCase {
+    const char* name;
+    std::function<void(Wheel&)> change;
+    glm::vec2 probe;
+    Names found;
+};
+
+class SceneSyncMoved : public SceneSync, public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(SceneSyncMoved, ReachesTheNextQueryAndLeavesTheRestAsItWas) {
+    Wheel w;
+    w.hub = Object("hub", {0, 0});
+    w.left = Object("left", {-1, 0}, 0, w.hub->transform());
+    w.right = Object("right", {1, 0}, 0, w.hub->transform());
+    w.wall = Object("wall", {0, -3});
+    AddCircle(w.left, 0.2f, true);
+    AddCircle(w.right, 0.2f, true);
+    AddBox(w.wall, {4.0f, 0.2f});
+    ASSERT_EQ(NamesAt({1, 0}), Names{"right"});
+    GetParam().change(w);
+    EXPECT_EQ(NamesAt(GetParam().probe), GetParam().found);
+    EXPECT_EQ(NamesAt({0, -3}), Names{"wall"});
+}
+
+const glm::quat kQuarterTurn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, SceneSyncMoved,
+    ::testing::Values(MovedCase{"hubMoved",
+                                [](Wheel& w) {
+                                    w.hub->transform()->SetPosition({0, 2, 0});
+                                },
+                                {1, 2},
+                                {"right"}},
+                      MovedCase{"hubTurned",
+                                [](Wheel& w) { w.hub->transform()->SetRotation(kQuarterTurn); },
+                                {0, 1},
+                                {"right"}},
+                      MovedCase{"hubScaled",
+                                [](Wheel& w) {
+                                    w.hub->transform()->SetLocalScale({2, 2, 1});
+                                },
+                                {2, 0},
+                                {"right"}},
+                      MovedCase{"bubbleMoved",
+                                [](Wheel& w) {
+                                    w.left->transform()->SetLocalPosition({1, 0.5f, 0});
+                                },
+                                {1, 0.5f},
+                                {"left"}},
+                      MovedCase{"hubInactive", [](Wheel& w) { w.hub->SetActive(false); }, {1, 0}, {}},
+                      MovedCase{"hubBackActive",
+                                [](Wheel& w) {
+                                    w.hub->SetActive(false);
+                                    NamesAt({1, 0});
+                                    w.hub->SetActive(true);
+                                },
+                                {1, 0},
+                                {"right"}},
+                      MovedCase{"colliderDisabled",
+                                [](Wheel& w) { w.right->GetComponent<Collider2D>()->SetEnabled(false); },
+                                {1, 0},
+                                {}},
+                      MovedCase{"movedThenTurnedBetweenQueries",
+                                [](Wheel& w) {
+                                    w.hub->transform()->SetPosition({0, 2, 0});
+                                    NamesAt({0, 0});
+                                    w.right->transform()->SetLocalPosition({0, 1, 0});
+                                },
+                                {0, 3},
+                                {"right"}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Box2D works the mass of a body out again when its kind or its frozen rotation changes; a dynamic body
 // without colliders must still weigh 1.
