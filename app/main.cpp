@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/RenderSystem.h"
 #include "platform/ads/OfflineAdLayer.h"
 #include "platform/social/OfflineSocialClient.h"
 
@@ -144,6 +146,22 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
     return true;
 }
 
+int RunFrames(bool headless, int frames) {
+    return headless ? engine::HeadlessBackend::Run({.frames = frames})
+                    : engine::SdlWindow::Run({.frames = frames});
+}
+
+// The first frame drawn again once the first scene is built at its end: the first picture (a screenshot
+// of frame 1 too) shows the scene instead of the empty screen before it. Its objects start in the next
+// frame, as they would without it.
+void ShowFirstScene(bool headless) {
+    using namespace engine;
+    RenderSystem* render = Engine::GetSystem<RenderSystem>();
+    if (!render) return;
+    render->OnDraw();
+    if (!headless && RenderSystem::windowFrameDrawn()) SDL_RenderPresent(SdlWindow::renderer());
+}
+
 int RunGame(const CommandLine& options) {
     using namespace engine;
     if (!options.headless) {
@@ -176,23 +194,24 @@ int RunGame(const CommandLine& options) {
         SceneManager::LoadScene(StartScene::kName);
     }
 
+    int width = 0, height = 0;
     if (!options.screenshot.empty()) {
-        int width = 0, height = 0;
         ParseSize(options.size, width, height);
         Screen::SetSize(width, height);
-        const int frame = options.frames > 0 ? options.frames : 1;
-        if (!FrameCapture::ScheduleShot(options.screenshot, frame, width, height)) {
-            Engine::Shutdown();
-            Prefs::Close();
-            return 1;
-        }
     }
 
-    int frames = 0;
-    if (options.headless) {
-        frames = HeadlessBackend::Run({.frames = options.frames});
-    } else {
-        frames = SdlWindow::Run({.frames = options.frames});
+    // The first frame builds the first scene at its end, so the shot is counted from the picture
+    // drawn once the scene is there.
+    int frames = options.frames == 0 ? 0 : RunFrames(options.headless, 1);
+    if (!options.screenshot.empty() &&
+        !FrameCapture::ScheduleShot(options.screenshot, std::max(options.frames, 1), width, height)) {
+        Engine::Shutdown();
+        Prefs::Close();
+        return 1;
+    }
+    if (frames == 1 && !Engine::QuitRequested()) {
+        ShowFirstScene(options.headless);
+        if (options.frames != 1) frames += RunFrames(options.headless, std::max(options.frames - 1, -1));
     }
     const bool shotMissing = !options.screenshot.empty() && FrameCapture::shotPending();
     const bool shotFailed = !options.screenshot.empty() && !FrameCapture::shotSaved();
@@ -229,9 +248,10 @@ int main(int argc, char** argv) {
                    "How the offline ad network behaves: ready, none (nothing loads), fail (loads fail), "
                    "skip (rewarded videos are skipped), duplicate (a watched video reports twice)")
         ->check(CLI::IsMember({"ready", "none", "fail", "skip", "duplicate"}));
-    cli.add_option("--social", options.social,
-                   "How the offline social network behaves: ready, cancel (logins are cancelled), fail (logins "
-                   "fail), offline (the profile picture cannot be fetched)")
+    cli.add_option(
+           "--social", options.social,
+           "How the offline social network behaves: ready, cancel (logins are cancelled), fail (logins "
+           "fail), offline (the profile picture cannot be fetched)")
         ->check(CLI::IsMember({"ready", "cancel", "fail", "offline"}));
     cli.add_flag("--verbose", options.verbose, "Print every log line, not only warnings and errors");
     cli.add_flag("--version", options.version, "Print the version and exit");

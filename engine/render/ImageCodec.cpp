@@ -64,6 +64,7 @@ SurfacePtr RgbaOrError(SDL_Surface* loaded, std::string& error) {
         return nullptr;
     }
     SurfacePtr owned(loaded);
+    if (owned->format->format == SDL_PIXELFORMAT_RGBA32) return owned;  // the rasteriser's own format
     SurfacePtr rgba = ImageCodec::ToRgba(*owned);
     if (!rgba) error = SDL_GetError();
     return rgba;

@@ -35,8 +35,8 @@ private:
 
     // A free slot of `width` × `height` pixels (top-left corner, from the top of the page).
     bool Reserve(Page& page, int width, int height, int& x, int& y);
-    static void Blit(const Texture2D& from, int fromX, int fromY, int width, int height, Page& page, int x,
-                     int y);
+    static void Blit(const Texture2D& from, int fromX, int fromTop, int width, int height, Texture2D& page,
+                     int x, int y);
 
     std::vector<Page> pages_;
 };

@@ -31,7 +31,13 @@ struct SvgArt {
 
 struct Entry {
     std::shared_ptr<Sprite> sprite;
-    std::unique_ptr<SvgArt> svg;  // none for PNG art and placeholders
+    std::shared_ptr<const SvgArt> svg;  // none for PNG art and placeholders
+};
+
+// A size in whole pixels.
+struct Extent {
+    int width = 1;
+    int height = 1;
 };
 
 struct Library {
@@ -75,27 +81,48 @@ std::string PixelSize(double width, double height) {
     return text;
 }
 
-// The SVG drawn so that one world unit has `pixelsPerUnit` pixels; null on failure (logged). Art that
-// would need more than kMaxRasterSide pixels on a side at that scale is not drawn.
-std::shared_ptr<Texture2D> Rasterize(const SvgArt& art, float pixelsPerUnit, std::string_view path) {
+// The pixels the rasteriser makes of art asked to fit `asked`: it scales the drawing's own size
+// uniformly by the smaller of the two ratios, in single precision, and rounds each side up.
+Extent RasterSize(const SvgSize& natural, Extent asked) {
+    const float width = static_cast<float>(natural.width), height = static_cast<float>(natural.height);
+    const float scale =
+        std::min(static_cast<float>(asked.width) / width, static_cast<float>(asked.height) / height);
+    return {static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale))};
+}
+
+// Draws the art into `pixels` (a texture of the size the rasteriser gives for `asked`).
+void DrawSvg(const SvgArt& art, Extent asked, const std::string& path, Texture2D& pixels) {
+    std::string error;
+    SurfacePtr surface = ImageCodec::RasterizeSvg(art.document, asked.width, asked.height, error);
+    if (!surface) {
+        LogError("Cannot rasterise sprite \"" + path + "\": " + error);
+        return;
+    }
+    ++g_library.rasterizations;
+    pixels.Paste(*surface);
+}
+
+// A texture of the SVG drawn so that one world unit has `pixelsPerUnit` pixels. Its size is known at
+// once; the drawing is made when its pixels are first needed. Null, logged, for art that would need
+// more than kMaxRasterSide pixels on a side at that scale.
+std::shared_ptr<Texture2D> Rasterize(std::shared_ptr<const SvgArt> art, float pixelsPerUnit,
+                                     std::string_view path) {
     const double scale = pixelsPerUnit / kArtPixelsPerUnit;
-    const double width = art.natural.width * scale, height = art.natural.height * scale;
+    const double width = art->natural.width * scale, height = art->natural.height * scale;
     if (width > kMaxRasterSide || height > kMaxRasterSide) {
         LogError("Sprite \"" + std::string(path) + "\" would take " + PixelSize(width, height) +
                  " pixels on this screen, more than the " + PixelSize(kMaxRasterSide, kMaxRasterSide) +
                  " that art is drawn at");
         return nullptr;
     }
-    std::string error;
-    SurfacePtr surface =
-        ImageCodec::RasterizeSvg(art.document, std::max(1, static_cast<int>(std::lround(width))),
-                                 std::max(1, static_cast<int>(std::lround(height))), error);
-    if (!surface) {
-        LogError("Cannot rasterise sprite \"" + std::string(path) + "\": " + error);
-        return nullptr;
-    }
-    ++g_library.rasterizations;
-    return Texture2D::FromSurface(*surface);
+    const Extent asked{std::max(1, static_cast<int>(std::lround(width))),
+                       std::max(1, static_cast<int>(std::lround(height)))};
+    const Extent made = RasterSize(art->natural, asked);
+    auto texture = std::make_shared<Texture2D>(made.width, made.height);
+    texture->Defer([art = std::move(art), asked, path = std::string(path)](Texture2D& pixels) {
+        DrawSvg(*art, asked, path, pixels);
+    });
+    return texture;
 }
 
 // Pixels per unit of a rasterisation, so that the sprite keeps the art's size in the world.
@@ -121,8 +148,8 @@ std::optional<Entry> LoadSvg(std::string_view path, const std::filesystem::path&
                  " is not an SVG drawing that gives its size (width and height, or a viewBox)");
         return std::nullopt;
     }
-    auto art = std::make_unique<SvgArt>(SvgArt{BytesOf(*text), *natural});
-    std::shared_ptr<Texture2D> texture = Rasterize(*art, g_library.pixelsPerUnit, path);
+    auto art = std::make_shared<const SvgArt>(SvgArt{BytesOf(*text), *natural});
+    std::shared_ptr<Texture2D> texture = Rasterize(art, g_library.pixelsPerUnit, path);
     if (!texture) return std::nullopt;
     const float pixelsPerUnit = PixelsPerUnitOf(*texture, *art);
     return Entry{SpriteOf(std::move(texture), pixelsPerUnit, path), std::move(art)};
@@ -159,7 +186,7 @@ Entry Load(std::string_view path) {
 }
 
 void Rerasterize(std::string_view path, Entry& entry) {
-    std::shared_ptr<Texture2D> texture = Rasterize(*entry.svg, g_library.pixelsPerUnit, path);
+    std::shared_ptr<Texture2D> texture = Rasterize(entry.svg, g_library.pixelsPerUnit, path);
     if (!texture) return;  // keeps the old pixels
     texture->name = entry.sprite->texture()->name;
     const float pixelsPerUnit = PixelsPerUnitOf(*texture, *entry.svg);

@@ -17,6 +17,13 @@ Color ColorAt(const std::uint8_t* p) {
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
+void Store(Color color, std::uint8_t* p) {
+    p[0] = ChannelToByte(color.r);
+    p[1] = ChannelToByte(color.g);
+    p[2] = ChannelToByte(color.b);
+    p[3] = ChannelToByte(color.a);
+}
+
 // Revisions are counted for all textures together, so that no two pictures ever share one: a texture made
 // where another one was freed still reads as new.
 std::uint64_t NextRevision() {
@@ -27,10 +34,7 @@ std::uint64_t NextRevision() {
 }  // namespace
 
 Texture2D::Texture2D(int width, int height)
-    : width_(std::max(width, 1)),
-      height_(std::max(height, 1)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0),
-      revision_(NextRevision()) {}
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), revision_(NextRevision()) {}
 
 Texture2D::~Texture2D() {
     GpuTextureCache::Forget(*this);
@@ -38,8 +42,33 @@ Texture2D::~Texture2D() {
 
 std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface& surface) {
     auto texture = std::make_shared<Texture2D>(surface.w, surface.h);
-    texture->Assign(surface);
+    texture->Paste(surface);
     return texture;
+}
+
+std::vector<std::uint8_t>& Texture2D::Pixels() const {
+    if (pixels_.empty())
+        pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    if (!pending_.empty()) RunPendingWork();
+    return pixels_;
+}
+
+// The work was announced as a change when it was deferred: what it writes keeps that revision.
+void Texture2D::RunPendingWork() const {
+    auto& self = const_cast<Texture2D&>(*this);  // pending work is only ever given to a changeable texture
+    const std::uint64_t announced = revision_;
+    while (!pending_.empty()) {
+        std::vector<std::function<void(Texture2D&)>> work;
+        work.swap(pending_);
+        for (auto& step : work)
+            step(self);
+    }
+    self.revision_ = announced;
+}
+
+void Texture2D::Defer(std::function<void(Texture2D&)> work) {
+    pending_.push_back(std::move(work));
+    revision_ = NextRevision();
 }
 
 std::size_t Texture2D::Offset(int x, int y) const {
@@ -51,7 +80,7 @@ std::size_t Texture2D::Offset(int x, int y) const {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    return ColorAt(&pixels_[Offset(x, y)]);
+    return ColorAt(&Pixels()[Offset(x, y)]);
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -70,11 +99,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    std::uint8_t* p = &pixels_[Offset(x, y)];
-    p[0] = ChannelToByte(color.r);
-    p[1] = ChannelToByte(color.g);
-    p[2] = ChannelToByte(color.b);
-    p[3] = ChannelToByte(color.a);
+    Store(color, &Pixels()[Offset(x, y)]);
     revision_ = NextRevision();
 }
 
@@ -94,11 +119,13 @@ bool Texture2D::SetPixels(std::span<const Color> colors) {
                  std::to_string(width_) + " x " + std::to_string(height_) + " texture");
         return false;
     }
+    std::vector<std::uint8_t>& pixels = Pixels();
     std::size_t i = 0;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x)
-            SetPixel(x, y, colors[i++]);
+            Store(colors[i++], &pixels[Offset(x, y)]);
     }
+    revision_ = NextRevision();
     return true;
 }
 
@@ -111,22 +138,39 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     }
     width_ = surface->w;
     height_ = surface->h;
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
-    Assign(*surface);
+    pending_.clear();  // the new image replaces whatever was still to be drawn
+    pixels_.clear();
+    Paste(*surface);
     return true;
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     std::string error;
     std::vector<std::uint8_t> png;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_,
-                                                          height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(Pixels().data(), width_, height_, 32, width_ * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
     if (surface) png = ImageCodec::EncodePng(*surface, error);
     if (png.empty()) LogError("Texture2D::EncodeToPNG failed (" + (surface ? error : SDL_GetError()) + ")");
     return png;
 }
 
-void Texture2D::Assign(SDL_Surface& surface) {
+void Texture2D::WriteRgba(int x, int top, int width, int height, const std::uint8_t* rgba, int pitch) {
+    const int left = std::max(x, 0), right = std::min(x + width, width_);
+    const int first = std::max(top, 0), last = std::min(top + height, height_);
+    if (left >= right || first >= last) return;
+    std::vector<std::uint8_t>& pixels = Pixels();
+    const std::size_t rowBytes = static_cast<std::size_t>(right - left) * 4;
+    for (int row = first; row < last; ++row) {
+        const std::uint8_t* from = rgba + static_cast<std::ptrdiff_t>(row - top) * pitch + (left - x) * 4;
+        std::memcpy(&pixels[(static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+                             static_cast<std::size_t>(left)) *
+                            4],
+                    from, rowBytes);
+    }
+    revision_ = NextRevision();
+}
+
+void Texture2D::Paste(SDL_Surface& surface) {
     SurfacePtr converted;
     SDL_Surface* rgba = &surface;
     if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -138,14 +182,8 @@ void Texture2D::Assign(SDL_Surface& surface) {
         return;
     }
     SDL_LockSurface(rgba);
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
-    for (int row = 0; row < height_; ++row) {
-        std::memcpy(&pixels_[static_cast<std::size_t>(row) * rowBytes],
-                    source + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch), rowBytes);
-    }
+    WriteRgba(0, 0, rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
     SDL_UnlockSurface(rgba);
-    revision_ = NextRevision();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,7 +14,8 @@ struct SDL_Surface;
 namespace engine {
 
 // An image whose pixels live on the CPU, so the game can read and change them; it is uploaded to the
-// renderer when it is drawn, and again after it changed.
+// renderer when it is drawn, and again after it changed. Its pixels are made when they are first needed
+// (read, written or drawn): a picture that is never shown costs no memory and no work (see Defer).
 //
 // Pixel and texture coordinates have their origin at the bottom left: GetPixel(0, 0) is the bottom-left
 // pixel, and (u, v) = (0, 0) to (1, 1) covers the whole texture from its bottom-left to its top-right corner.
@@ -46,20 +48,35 @@ public:
     // The image as PNG bytes (empty, with a log line, if encoding fails).
     std::vector<std::uint8_t> EncodeToPNG() const;
 
+    // Copies a block of RGBA bytes whose rows run from the top down, `pitch` bytes apart, so that its
+    // top-left pixel lands `top` rows below the image's top edge at column `x`; what falls outside the
+    // image is left out.
+    void WriteRgba(int x, int top, int width, int height, const std::uint8_t* rgba, int pitch);
+    // Copies a surface of any format into the top-left corner (what does not fit is left out).
+    void Paste(SDL_Surface& surface);
+
+    // Work that makes or changes the pixels (drawing a picture, copying one in) put off until the pixels
+    // are next needed: pending work runs in the order it was given, just before any read, write or
+    // upload. The texture counts as changed at once (its revision moves now, not when the work runs).
+    void Defer(std::function<void(Texture2D&)> work);
+
     std::string name;
 
     // For the renderer: the pixels as RGBA bytes, rows from the top down, and a number that changes with
     // every change of the pixels and that no other texture has had.
-    const std::uint8_t* rgba() const { return pixels_.data(); }
+    const std::uint8_t* rgba() const { return Pixels().data(); }
     std::uint64_t revision() const { return revision_; }
 
 private:
     std::size_t Offset(int x, int y) const;
-    void Assign(SDL_Surface& surface);
+    // The pixels, made now if they were not yet: transparent, then the pending work.
+    std::vector<std::uint8_t>& Pixels() const;
+    void RunPendingWork() const;
 
     int width_ = 1;
     int height_ = 1;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;  // empty until first needed
+    mutable std::vector<std::function<void(Texture2D&)>> pending_;
     std::uint64_t revision_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/io/Prefs.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine::test {
@@ -27,12 +28,12 @@ struct Outcome {
 };
 
 // Runs the game headless for a few frames with `arguments`, its data in `dataDir`.
-Outcome RunGame(const fs::path& dataDir, const std::string& arguments) {
+Outcome RunGame(const fs::path& dataDir, const std::string& arguments, int frames = 3) {
     fs::create_directories(dataDir);
     const fs::path errFile = dataDir / "stderr.txt";
-    const std::string command = std::string(BUBBLES_PROGRAM) + " --headless --frames 3 --data-dir '" +
-                                dataDir.string() + "' " + arguments + " > /dev/null 2> '" + errFile.string() +
-                                "'";
+    const std::string command = std::string(BUBBLES_PROGRAM) + " --headless --frames " +
+                                std::to_string(frames) + " --data-dir '" + dataDir.string() + "' " +
+                                arguments + " > /dev/null 2> '" + errFile.string() + "'";
     const int status = std::system(command.c_str());
     Outcome run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -83,6 +84,26 @@ TEST_F(CommandLineTest, BadOptionsExitWithAClearMessage) {
     const Outcome written = RunGame(dataDir() / "options", "--level 2 --screenshot '" + shot + "'");
     EXPECT_EQ(written.exitCode, 0) << written.err;
     EXPECT_GT(fs::file_size(shot), 0u);
+}
+
+// The first frame already shows the first scene (the level, or the title), not a black screen.
+TEST_F(CommandLineTest, TheFirstFrameShowsTheFirstScene) {
+    for (const char* scene : {"--level 1", ""}) {
+        SCOPED_TRACE(scene);
+        const fs::path shot = dataDir() / "first.png";
+        const Outcome run =
+            RunGame(dataDir() / "first",
+                    std::string(scene) + " --screenshot '" + shot.string() + "' --size 90x160", 1);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::ifstream file(shot, std::ios::binary);
+        const std::vector<std::uint8_t> png(std::istreambuf_iterator<char>(file), {});
+        Texture2D picture(1, 1);
+        ASSERT_TRUE(picture.LoadImage(png));
+        int black = 0;
+        for (const Color& pixel : picture.GetPixels())
+            black += pixel == Color::black();
+        EXPECT_LT(black, picture.width() * picture.height() / 10);
+    }
 }
 
 // Starts the game headless without a frame limit and ends it with `signal` once its store is open.

@@ -1,13 +1,17 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/Resources.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SvgSize.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -47,29 +51,35 @@ protected:
     fs::path root;
 };
 
-TEST_F(SpriteLibraryTest, SvgIsRasterisedAtTheScreenScaleAndAgainWhenItChanges) {
+// A drawing is rasterised once per scale, and only when its pixels are wanted: loading it and changing the
+// scale give its size at once, reading or drawing it draws it.
+TEST_F(SpriteLibraryTest, SvgIsRasterisedAtTheScreenScaleOnlyWhenItsPixelsAreWanted) {
     auto sprite = SpriteLibrary::LoadSprite("Balls/halves");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->name, "halves");
     EXPECT_EQ(sprite->texture()->width(), 200);  // its own size at 100 pixels per unit
     EXPECT_EQ(sprite->bounds().size(), glm::vec3(2.f, 1.f, 0.f));
-    const int first = SpriteLibrary::rasterizeCount();
+    EXPECT_EQ(SpriteLibrary::rasterizeCount(), 0);
 
     SpriteLibrary::SetPixelsPerUnit(48.f);
     EXPECT_EQ(sprite->texture()->width(), 96);
     EXPECT_EQ(sprite->texture()->height(), 48);
     EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 48.f);
     EXPECT_NEAR(sprite->bounds().size().x, 2.f, 1e-5f);  // the same size in the world
+    EXPECT_EQ(SpriteLibrary::rasterizeCount(), 0) << "the art at 100 pixels per unit was never wanted";
     const Texture2D& small = *sprite->texture();
     EXPECT_EQ(small.GetPixel(10, 24), Color::red());
     EXPECT_EQ(small.GetPixel(90, 24), Color::blue());
-    EXPECT_EQ(SpriteLibrary::rasterizeCount(), first + 1);
+    EXPECT_EQ(SpriteLibrary::rasterizeCount(), 1);
 
     SpriteLibrary::SetPixelsPerUnit(49.f);  // too small a change to draw again
-    EXPECT_EQ(SpriteLibrary::rasterizeCount(), first + 1);
+    EXPECT_EQ(small.GetPixel(90, 24), Color::blue());
+    EXPECT_EQ(SpriteLibrary::rasterizeCount(), 1);
     SpriteLibrary::SetPixelsPerUnit(250.f);
     EXPECT_EQ(sprite->texture()->width(), 500);
     EXPECT_EQ(SpriteLibrary::LoadSprite("Balls/halves"), sprite);  // the same sprite, sharper
+    EXPECT_EQ(sprite->texture()->GetPixel(490, 10), Color::blue());
+    EXPECT_EQ(SpriteLibrary::rasterizeCount(), 2);
 }
 
 TEST_F(SpriteLibraryTest, SmallSpritesShareAnAtlasPageButKeepTheirOwnTexture) {
@@ -77,6 +87,7 @@ TEST_F(SpriteLibraryTest, SmallSpritesShareAnAtlasPageButKeepTheirOwnTexture) {
     const SpriteSource source = sprite->source();
     ASSERT_NE(source.texture, sprite->texture().get());
     EXPECT_GT(source.texture->width(), sprite->texture()->width());
+    EXPECT_EQ(SpriteLibrary::rasterizeCount(), 0) << "a page is filled when it is first wanted";
     // The sprite's top-left pixel in the page is red, its top-right blue (uv from the top left).
     const auto texel = [&](glm::vec2 uv) {
         return source.texture->GetPixel(
@@ -150,6 +161,38 @@ TEST_F(SpriteLibraryTest, ArtThatWouldOutgrowTheLimitAtANewScaleKeepsItsPixels) 
     EXPECT_EQ(sprite->texture()->width(), 2000);
     EXPECT_EQ(sprite->texture()->GetPixel(10, 10), Color::blue());
     EXPECT_NEAR(sprite->bounds().size().x, 20.f, 1e-4f) << "the same size in the world";
+}
+
+// A sprite's size is known before its art is drawn; for every shipped drawing it is the size the
+// rasteriser then makes (asked to fit the drawing's own size at that scale), so nothing in the world
+// moves or changes size when the pixels come.
+TEST(ShippedArtTest, EverySpriteHasTheSizeItsRasterisationWillHave) {
+    StaticReset::ResetAll();
+    const fs::path folder = Resources::Root() / "Sprites";
+    ASSERT_TRUE(fs::is_directory(folder));
+    for (const float pixelsPerUnit : {37.5f, 71.13f, 100.f}) {
+        SCOPED_TRACE(testing::Message() << pixelsPerUnit << " pixels per unit");
+        SpriteLibrary::Clear();
+        SpriteLibrary::SetPixelsPerUnit(pixelsPerUnit);
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder)) {
+            if (file.path().extension() != ".svg") continue;
+            const std::string path = fs::relative(file.path(), folder).replace_extension().generic_string();
+            const std::optional<std::string> text = ReadFile(file.path());
+            ASSERT_TRUE(text) << path;
+            const std::optional<SvgSize> natural = SvgSize::Of(*text);
+            ASSERT_TRUE(natural) << path;
+            std::string error;
+            const double scale = pixelsPerUnit / 100.0;
+            const SurfacePtr drawn =
+                ImageCodec::RasterizeSvg(std::vector<std::uint8_t>(text->begin(), text->end()),
+                                         static_cast<int>(std::lround(natural->width * scale)),
+                                         static_cast<int>(std::lround(natural->height * scale)), error);
+            ASSERT_TRUE(drawn) << path << ": " << error;
+            const Texture2D& texture = *SpriteLibrary::LoadSprite(path)->texture();
+            EXPECT_EQ(texture.width(), drawn->w) << path;
+            EXPECT_EQ(texture.height(), drawn->h) << path;
+        }
+    }
 }
 
 }  // namespace

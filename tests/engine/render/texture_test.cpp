@@ -87,6 +87,33 @@ TEST_F(TextureTest, BilinearSamplingBlendsTheNearestPixelCentres) {
                     0.01f);
 }
 
+// Deferred work makes the pixels just before they are first needed, once and in order; the texture
+// counts as changed when the work is given, so a renderer that uploads it then uploads it only once.
+TEST_F(TextureTest, DeferredWorkRunsOnceBeforeThePixelsAreFirstNeeded) {
+    Texture2D texture(2, 1);
+    const std::uint64_t fresh = texture.revision();
+    int runs = 0;
+    texture.Defer([&](Texture2D& pixels) {
+        ++runs;
+        pixels.SetPixel(0, 0, Color::red());
+    });
+    texture.Defer([&](Texture2D& pixels) { pixels.SetPixel(0, 0, Color::blue()); });
+    const std::uint64_t announced = texture.revision();
+    EXPECT_NE(announced, fresh);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(texture.width(), 2);
+
+    EXPECT_EQ(texture.GetPixel(0, 0), Color::blue());  // the later work wins
+    EXPECT_EQ(texture.GetPixel(1, 0), Color::clear());
+    EXPECT_EQ(texture.revision(), announced);
+    EXPECT_EQ(texture.rgba()[2], 255);
+    EXPECT_EQ(runs, 1);
+
+    texture.SetPixel(1, 0, Color::green());  // a change after the work is a change again
+    EXPECT_NE(texture.revision(), announced);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(TextureTest, SpriteFromARectangleWithACentredPivot) {
     auto texture = std::make_shared<Texture2D>(128, 64);
     auto sprite = Sprite::Create(texture, Rect(0, 0, 128, 64), {0.5f, 0.5f});
