@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -28,6 +29,7 @@ class Rigidbody2D;
 }  // namespace engine
 class ItemKind;
 class Square;
+class mainscript;
 
 // A bubble: placed on the field, waiting in a launcher slot or in flight. Its kind (an entry of the
 // settings table) decides its picture, decoration and behaviour; the field builder creates it and
@@ -180,8 +182,23 @@ public:
     // any the round ends. `callback` runs for each small group, or when the destruction completes.
     void checkNearestColor(std::function<void()> callback);
     // Whether the bubble hangs from the top through its neighbours; `visited` gathers the bubbles
-    // reached, and on success they are all remembered as hanging.
+    // reached, and on success they are all remembered as hanging (in the field controller's
+    // `controlArray`).
     bool checkNearestBall(std::vector<engine::Ref<Ball>>& visited);
+    // One hanging check's walk over the field, for checks from many bubbles in a row: `seen` holds
+    // the bubbles of `visited`, `hanging` those of the controller's `controlArray`, and `topY` is the
+    // height of the top line (when there is one).
+    using BallSet = std::unordered_set<engine::Ref<Ball>>;
+    struct HangingWalk {
+        mainscript& controller;
+        std::vector<engine::Ref<Ball>>& visited;
+        bool hasTop = false;
+        float topY = 0.0f;
+        BallSet seen;
+        BallSet hanging;
+    };
+    static HangingWalk StartHangingWalk(mainscript& controller, std::vector<engine::Ref<Ball>>& visited);
+    bool checkNearestBall(HangingWalk& walk);
 
     // --- state (per bubble) ---
     bool destroyStarted = false;

@@ -5,10 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "field/Ball.h"
 #include "field/BallItemType.h"
+#include "field/BallOverlapIndex.h"
 #include "field/ItemKind.h"
 #include "field/LevelData.h"
 #include "field/Square.h"
@@ -56,10 +55,10 @@ bool HasCover(const Ball* ball, BreakType cover) {
 void FloodStep(Ball& centre, bool companionStep, BallList& list, int counter, BallColor color,
                bool exceptFrog) {
     const glm::vec3 at = centre.transform()->position();
-    const auto found =
-        engine::Physics2D::OverlapCircleAll({at.x, at.y}, kFloodRadius, 1 << Ball::kLayerFieldBall);
-    for (engine::Collider2D* collider : found) {
-        Ball* other = collider->GetComponent<Ball>();
+    std::vector<BallOverlapIndex::Hit> found;
+    BallOverlapIndex::OverlapCircleAll({at.x, at.y}, kFloodRadius, found);
+    for (const BallOverlapIndex::Hit& hit : found) {
+        Ball* other = hit.ball;
         if (!other) continue;
         const Ball& tester = companionStep ? *other : centre;
         if (!tester.ColorComparision(other, color) || !other->JoinsColorGroups()) continue;
@@ -79,17 +78,19 @@ void FloodStep(Ball& centre, bool companionStep, BallList& list, int counter, Ba
 
 void Ball::connectNearBalls(bool firstInit) {
     const glm::vec2 here(transform()->position());
-    const auto found = engine::Physics2D::OverlapCircleAll(here, kNeighbourRadius, 1 << kLayerFieldBall);
+    std::vector<BallOverlapIndex::Hit> found;
+    BallOverlapIndex::OverlapCircleAll(here, kNeighbourRadius, found);
     nearBalls.clear();
     Square* ownCell = square();
-    for (engine::Collider2D* collider : found) {
-        Ball* other = collider->GetComponent<Ball>();
+    const glm::vec3 ownAt = ownCell ? ownCell->transform()->position() : glm::vec3(0.0f);
+    for (const BallOverlapIndex::Hit& hit : found) {
+        Ball* other = hit.ball;
         if (!other || other == this || other->falling) continue;
         if (!firstInit) {
             // Without a cell on either side the list ends with what it has.
             Square* otherCell = other->square();
             if (!ownCell || !otherCell) break;
-            if (Apart(*otherCell, *ownCell) > kNeighbourCellDistance) continue;
+            if (glm::distance(otherCell->transform()->position(), ownAt) > kNeighbourCellDistance) continue;
         }
         if (nearBalls.size() >= kMostNeighbours) break;
         nearBalls.emplace_back(other);
@@ -200,33 +201,50 @@ void Ball::ClearAroundEmptyBalls() {
     }
 }
 
+Ball::HangingWalk Ball::StartHangingWalk(mainscript& controller, BallList& visited) {
+    const engine::GameObject* top = controller.TopBorder.Get();
+    return {controller,
+            visited,
+            top != nullptr,
+            top ? top->transform()->position().y : 0.0f,
+            BallSet(visited.begin(), visited.end()),
+            BallSet(controller.controlArray.begin(), controller.controlArray.end())};
+}
+
 bool Ball::checkNearestBall(BallList& visited) {
     mainscript* controller = mainscript::Instance();
     if (!controller) return false;
-    engine::GameObject* top = controller->TopBorder.Get();
+    HangingWalk walk = StartHangingWalk(*controller, visited);
+    return checkNearestBall(walk);
+}
+
+bool Ball::checkNearestBall(HangingWalk& walk) {
     // The bubble's resting place: a shove may have lifted it for a moment.
-    const Square* rest = square();
-    const float y = rest ? rest->transform()->position().y : transform()->position().y;
-    const bool atTop = top && top->transform()->position().y - y <= kHangingBelowTop;
-    if (atTop || Contains(controller->controlArray, this)) {
-        for (const auto& ref : visited)
-            AppendMissing(controller->controlArray, ref.Get());
-        visited.clear();
+    Square* ownCell = square();
+    const glm::vec3 rest = ownCell ? ownCell->transform()->position() : transform()->position();
+    const bool atTop = walk.hasTop && walk.topY - rest.y <= kHangingBelowTop;
+    if (atTop || walk.hanging.contains(this)) {
+        for (const auto& ref : walk.visited) {
+            Ball* reached = ref.Get();
+            if (walk.hanging.emplace(reached).second) walk.controller.controlArray.emplace_back(reached);
+        }
+        walk.visited.clear();
+        walk.seen.clear();
         return true;
     }
-    visited.emplace_back(this);
-    Square* ownCell = square();
+    walk.visited.emplace_back(this);
+    walk.seen.emplace(this);
     // A copy: a later test may rebuild this bubble's list while the walk goes on.
     const BallList neighbours = nearBalls;
     for (const auto& ref : neighbours) {
         Ball* near = ref.Get();
-        if (!near || near->gameObject()->layer() != kLayerFieldBall || Contains(visited, near)) continue;
+        if (!near || near->gameObject()->layer() != kLayerFieldBall || walk.seen.contains(near)) continue;
         Square* nearCell = near->square();
         if (!ownCell || !nearCell) continue;
-        const float apart = Apart(*nearCell, *ownCell);
+        const float apart = glm::distance(nearCell->transform()->position(), rest);
         if (apart > kLinkedCellDistance || apart == 0.0f) continue;
-        ++controller->arraycounter;
-        if (near->checkNearestBall(visited)) return true;
+        ++walk.controller.arraycounter;
+        if (near->checkNearestBall(walk)) return true;
     }
     return false;
 }

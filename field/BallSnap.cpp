@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "field/Ball.h"
 #include "field/BallItemType.h"
+#include "field/BallOverlapIndex.h"
 #include "field/ItemKind.h"
 #include "field/LockLevelRounded.h"
 #include "field/Square.h"
@@ -196,16 +197,15 @@ engine::Routine Ball::pullToMesh([[maybe_unused]] engine::GameObject* otherBall,
 }
 
 void Ball::PlayHitAnim(glm::vec3 newBallPos, ShoveTable& animTable) {
-    const auto touching =
-        engine::Physics2D::OverlapCircleAll(Flat(transform()->position()), kShoveRadius, kBallMask);
+    std::vector<BallOverlapIndex::Hit> touching;
+    BallOverlapIndex::OverlapCircleAll(Flat(transform()->position()), kShoveRadius, touching);
     engine::GameObject* first = nullptr;
-    for (engine::Collider2D* collider : touching) {
-        engine::GameObject* other = collider->gameObject();
+    for (const BallOverlapIndex::Hit& hit : touching) {
+        engine::GameObject* other = hit.collider->gameObject();
         if (!first) first = other;
         if (animTable.contains(engine::Ref<engine::GameObject>(other))) continue;
         if (other == gameObject() || animTable.size() >= kMostShoved) continue;
-        if (Ball* neighbour = other->GetComponent<Ball>())
-            neighbour->PlayHitAnimCorStart(newBallPos, kShoveForce, animTable);
+        if (Ball* neighbour = hit.ball) neighbour->PlayHitAnimCorStart(newBallPos, kShoveForce, animTable);
     }
     // The bubble itself moves too, unless one impact has already moved as many as it may.
     const bool shovedAlready = animTable.contains(engine::Ref<engine::GameObject>(gameObject()));

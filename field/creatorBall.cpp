@@ -10,10 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "field/Ball.h"
+#include "field/BallOverlapIndex.h"
 #include "field/LevelEditorBase.h"
 #include "field/LockLevelRounded.h"
 #include "field/PreLevelBoosts.h"
@@ -182,13 +181,16 @@ void creatorBall::LoadMap(const std::array<int32_t, LevelData::kMapSize>& levelM
 }
 
 engine::Routine creatorBall::BindBallsToCells() {
+    std::vector<BallOverlapIndex::Hit> found;
     for (engine::GameObject* cellObject : engine::GameObject::FindGameObjectsWithTag("Mesh")) {
         Square* cell = cellObject->GetComponent<Square>();
         if (!cell) continue;
+        // Every cell asks: the index of the field's bubbles answers them all.
+        BallOverlapIndex::Refresh();
         const glm::vec2 at(cellObject->transform()->position());
-        for (engine::Collider2D* hit :
-             engine::Physics2D::OverlapCircleAll(at, kBindRadius, 1 << Ball::kLayerFieldBall)) {
-            if (Ball* placed = hit->GetComponent<Ball>()) cell->Busy(placed);
+        BallOverlapIndex::OverlapCircleAll(at, kBindRadius, found);
+        for (const BallOverlapIndex::Hit& hit : found) {
+            if (Ball* placed = hit.ball) cell->Busy(placed);
         }
     }
     co_await engine::WaitSeconds(0.5f);

@@ -8,8 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "field/Ball.h"
+#include "field/BallOverlapIndex.h"
 #include "field/EnegyBall.h"
 #include "field/ItemKind.h"
 #include "field/Square.h"
@@ -23,8 +23,8 @@ namespace {
 constexpr size_t kMostNeighboursToStartFrom = 6;
 constexpr float kCellProbeRadius = 0.1f;
 constexpr float kCellBindDistance = 0.3f;
+constexpr size_t kIndexedFrom = 64;
 constexpr float kAfterBinding = 0.001f;
-constexpr int kFieldBallMask = 1 << Ball::kLayerFieldBall;
 
 bool IsBat(const Ball& ball) {
     return ball.itemKind() && ball.itemKind()->itemType == BallItemType::FlyBall;
@@ -59,13 +59,15 @@ void mainscript::CheckFallBalls() {
     for (const auto& ref : field) {
         if (ref && IsWheelCentre(*ref)) controlArray.emplace_back(ref);
     }
+    // The bubbles that fell stay in the walk's list: later walks pass them by as already visited.
     std::vector<engine::Ref<Ball>> dropped;
+    Ball::HangingWalk walk = Ball::StartHangingWalk(*this, dropped);
     for (const auto& ref : field) {
         Ball* ball = ref.Get();
-        if (!ball || findInArray(controlArray, ball) || ball->nearBalls.size() > kMostNeighboursToStartFrom ||
+        if (!ball || walk.hanging.contains(ball) || ball->nearBalls.size() > kMostNeighboursToStartFrom ||
             ball->falling || ball->enabled())
             continue;
-        ball->checkNearestBall(dropped);
+        ball->checkNearestBall(walk);
         if (dropped.empty()) continue;
         FallBalls(dropped);
         FallingBalls(dropped);
@@ -73,6 +75,7 @@ void mainscript::CheckFallBalls() {
             Ball* member = dropped[i].Get();
             if (!member || !IsBat(*member)) continue;
             AddFlyingBall(member);
+            walk.seen.erase(dropped[i]);
             dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
@@ -109,16 +112,22 @@ void mainscript::FallingBalls(const std::vector<engine::Ref<Ball>>& balls) {
 }
 
 engine::Routine mainscript::getBallsForMesh() {
+    std::vector<Square*> freeCells;
     for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("Mesh")) {
         Square* cell = object->GetComponent<Square>();
-        if (!cell) continue;
-        const glm::vec2 at(object->transform()->position());
-        for (engine::Collider2D* collider :
-             engine::Physics2D::OverlapCircleAll(at, kCellProbeRadius, kFieldBallMask)) {
+        if (cell && !cell->Busy()) freeCells.push_back(cell);
+    }
+    // Many free cells are answered quicker by an index of the field's bubbles than by the physics.
+    if (freeCells.size() >= kIndexedFrom) BallOverlapIndex::Refresh();
+    std::vector<BallOverlapIndex::Hit> found;
+    for (Square* cell : freeCells) {
+        const glm::vec2 at(cell->transform()->position());
+        BallOverlapIndex::OverlapCircleAll(at, kCellProbeRadius, found);
+        for (const BallOverlapIndex::Hit& hit : found) {
             if (cell->Busy()) break;
-            if (glm::distance(glm::vec2(collider->transform()->position()), at) >= kCellBindDistance)
+            if (glm::distance(glm::vec2(hit.collider->transform()->position()), at) >= kCellBindDistance)
                 continue;
-            Ball* ball = collider->GetComponent<Ball>();
+            Ball* ball = hit.ball;
             if (!ball) continue;
             cell->Busy(ball);
             if (auto* companion = ball->GetComponent<bouncer>()) companion->offset = cell->offset;

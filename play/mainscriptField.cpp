@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "field/Ball.h"
+#include "field/BallOverlapIndex.h"
 #include "play/SoundBase.h"
 #include "play/mainscript.h"
 
@@ -88,6 +89,8 @@ void mainscript::connectNearBallsGlobal(bool firstInit) {
     for (const auto& ref : fixedBalls) {
         engine::GameObject* object = ref.Get();
         if (!object || object->layer() != Ball::kLayerFieldBall) continue;
+        // Every bubble asks for its neighbours: the index of the field's bubbles answers them all.
+        BallOverlapIndex::Refresh();
         if (Ball* bubble = object->GetComponent<Ball>()) bubble->connectNearBalls(firstInit);
     }
 }
