@@ -52,6 +52,9 @@ private:
     std::size_t slot_ = 0;
     // The last sync of moved transforms that picked it.
     std::uint64_t pickedAt_ = 0;
+    // The rigid body that carries it, as found at the scene layout `ownerLayout_` (0: not yet).
+    mutable Rigidbody2D* owner_ = nullptr;
+    mutable std::uint64_t ownerLayout_ = 0;
 };
 
 }  // namespace engine

@@ -130,6 +130,15 @@ Rigidbody2D* PhysicsSpace::BodyOwnerOf(const Transform& transform) {
     return nullptr;
 }
 
+Rigidbody2D* PhysicsSpace::OwnerOf(const Collider2D& collider) {
+    const std::uint64_t layout = SceneEpoch::layout();
+    if (collider.ownerLayout_ != layout) {
+        collider.owner_ = BodyOwnerOf(*collider.transform());
+        collider.ownerLayout_ = layout;
+    }
+    return collider.owner_;
+}
+
 Collider2D* PhysicsSpace::LiveCollider(std::uint64_t serial) const {
     const PhysicsShape* shape = world_.FindShape(serial);
     return shape ? Ref<Collider2D>(shape->owner).Get() : nullptr;
@@ -160,6 +169,8 @@ void PhysicsSpace::SyncTransforms() {
 
 void PhysicsSpace::SyncAllColliders() {
     IndexColliderObjects();
+    belowRuns_.clear();
+    below_.clear();
     carried_.clear();
     for (Collider2D* collider : colliders_) {
         if (SyncCollider(*collider)) carried_.push_back(collider);
@@ -173,8 +184,10 @@ void PhysicsSpace::SyncMovedColliders() {
     moved_.clear();
     for (Collider2D* collider : carried_)
         Pick(*collider);
-    for (const Transform* transform : Transform::moved())
-        CollectCollidersBelow(*transform);
+    for (const Transform* transform : Transform::moved()) {
+        for (Collider2D* collider : CollidersBelow(*transform))
+            Pick(*collider);
+    }
     if (moved_.size() * kPickedShare < colliders_.size()) {
         std::sort(moved_.begin(), moved_.end(),
                   [](const Collider2D* x, const Collider2D* y) { return x->slot_ < y->slot_; });
@@ -194,13 +207,24 @@ void PhysicsSpace::Pick(Collider2D& collider) {
     moved_.push_back(&collider);
 }
 
+std::span<Collider2D* const> PhysicsSpace::CollidersBelow(const Transform& transform) {
+    auto [run, fresh] = belowRuns_.try_emplace(&transform);
+    if (fresh) {
+        const std::size_t begin = below_.size();
+        CollectCollidersBelow(transform);
+        run->second = {begin, below_.size()};
+    }
+    return std::span<Collider2D* const>(below_).subspan(run->second.first,
+                                                        run->second.second - run->second.first);
+}
+
 void PhysicsSpace::CollectCollidersBelow(const Transform& transform) {
     const auto byObject = [](const std::pair<const GameObject*, Collider2D*>& entry,
                              const GameObject* object) { return entry.first < object; };
     const GameObject* object = transform.gameObject();
     for (auto it = std::lower_bound(collidersByObject_.begin(), collidersByObject_.end(), object, byObject);
          it != collidersByObject_.end() && it->first == object; ++it)
-        Pick(*it->second);
+        below_.push_back(it->second);
     for (int i = 0; i < transform.childCount(); ++i)
         CollectCollidersBelow(*transform.GetChild(i));
 }
@@ -263,7 +287,7 @@ bool PhysicsSpace::SyncCollider(Collider2D& collider) {
     wanted.live = collider.isActiveAndEnabled();
     bool carried = false;
     if (wanted.live) {
-        if (Rigidbody2D* owner = BodyOwnerOf(*object->transform())) {
+        if (Rigidbody2D* owner = OwnerOf(collider)) {
             carried = true;
             wanted.body = owner->body_;
             wanted.geometry = OutlineOn(collider, *owner);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +48,9 @@ public:
 
     // The nearest live rigid body on the transform's object or its parents.
     Rigidbody2D* BodyOwnerOf(const Transform& transform);
+    // The same for the collider's object, kept while the scene's layout stands (every change that
+    // could give it another owner moves the layout on). The collider must have its object.
+    Rigidbody2D* OwnerOf(const Collider2D& collider);
     // The collider of a shape in the world, while it is not destroyed.
     Collider2D* LiveCollider(std::uint64_t serial) const;
 
@@ -61,6 +66,8 @@ private:
     void IndexColliderObjects();
     void SyncAllColliders();
     void SyncMovedColliders();
+    // The colliders at and below the transform (kept until the layout changes).
+    std::span<Collider2D* const> CollidersBelow(const Transform& transform);
     void CollectCollidersBelow(const Transform& transform);
     void Pick(Collider2D& collider);
     void SyncBody(Rigidbody2D& rigidbody);
@@ -88,6 +95,10 @@ private:
     // The colliders a sync of moved transforms reads (kept to reuse its memory), and the count of
     // such syncs.
     std::vector<Collider2D*> moved_;
+    // The colliders at and below each transform that moved while the layout stood, one run each in
+    // `below_`; both are emptied at every full sync.
+    std::unordered_map<const Transform*, std::pair<std::size_t, std::size_t>> belowRuns_;
+    std::vector<Collider2D*> below_;
     std::uint64_t movedSyncs_ = 0;
     // The scene epoch and layout the world was last brought up to date at (0: never), and whether a
     // rigid body then sat below another one.
