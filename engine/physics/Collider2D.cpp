@@ -14,7 +14,7 @@ Collider2D::~Collider2D() {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     PhysicsSpace* space = PhysicsSpace::Find(space_);
-    return space && gameObject() ? space->BodyOwnerOf(*transform()) : nullptr;
+    return space && gameObject() ? space->OwnerOf(*this) : nullptr;
 }
 
 }  // namespace engine

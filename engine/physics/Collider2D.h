@@ -52,6 +52,16 @@ private:
     std::size_t slot_ = 0;
     // The last sync of moved transforms that picked it.
     std::uint64_t pickedAt_ = 0;
+    // Where its own body belongs, and the layer whose lagging list it waits in while the body still
+    // stands elsewhere (-1: none; the physics space puts off moving it until something can see it).
+    glm::vec2 posePoint_{0.0f};
+    float poseAngle_ = 0.0f;
+    int lagLayer_ = -1;
+    // The frame whose sync last found its object away from where its body stands.
+    std::int64_t laggedAt_ = 0;
+    // The rigid body that carries it, as found at the scene layout `ownerLayout_` (0: not yet).
+    mutable Rigidbody2D* owner_ = nullptr;
+    mutable std::uint64_t ownerLayout_ = 0;
 };
 
 }  // namespace engine

@@ -5,15 +5,15 @@
 namespace engine {
 namespace {
 
-// The space, brought up to date for a query.
-PhysicsSpace& SyncedSpace() {
-    PhysicsSpace& space = PhysicsSpace::Get();
-    space.SyncTransforms();
-    return space;
-}
-
 std::uint32_t MaskBits(int layerMask) {
     return static_cast<std::uint32_t>(layerMask);
+}
+
+// The space, brought up to date for a query of the layers in the mask.
+PhysicsSpace& SyncedSpace(int layerMask) {
+    PhysicsSpace& space = PhysicsSpace::Get();
+    space.SyncForQuery(MaskBits(layerMask));
+    return space;
 }
 
 std::vector<RaycastHit2D> ToHits(const std::vector<ShapeHit>& found) {
@@ -40,7 +40,8 @@ bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 point, float radius, int layerMask) {
     std::vector<Collider2D*> colliders;
-    for (const PhysicsShape* shape : SyncedSpace().world().OverlapCircle(point, radius, MaskBits(layerMask)))
+    for (const PhysicsShape* shape :
+         SyncedSpace(layerMask).world().OverlapCircle(point, radius, MaskBits(layerMask)))
         colliders.push_back(shape->owner);
     return colliders;
 }
@@ -52,7 +53,7 @@ Collider2D* Physics2D::OverlapCircle(glm::vec2 point, float radius, int layerMas
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
                                                 int layerMask) {
-    return ToHits(SyncedSpace().world().Raycast(origin, direction, distance, MaskBits(layerMask)));
+    return ToHits(SyncedSpace(layerMask).world().Raycast(origin, direction, distance, MaskBits(layerMask)));
 }
 
 RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) {
@@ -60,7 +61,7 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
 }
 
 std::vector<RaycastHit2D> Physics2D::LinecastAll(glm::vec2 start, glm::vec2 end, int layerMask) {
-    return ToHits(SyncedSpace().world().Linecast(start, end, MaskBits(layerMask)));
+    return ToHits(SyncedSpace(layerMask).world().Linecast(start, end, MaskBits(layerMask)));
 }
 
 RaycastHit2D Physics2D::Linecast(glm::vec2 start, glm::vec2 end, int layerMask) {
@@ -68,7 +69,7 @@ RaycastHit2D Physics2D::Linecast(glm::vec2 start, glm::vec2 end, int layerMask) 
 }
 
 void Physics2D::SyncTransforms() {
-    PhysicsSpace::Get().SyncTransforms();
+    PhysicsSpace::Get().SyncForQuery(~std::uint32_t{0});
 }
 
 }  // namespace engine

@@ -1,15 +1,18 @@
 #include "engine/physics/PhysicsSpace.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneEpoch.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -72,6 +75,7 @@ void PhysicsSpace::Join(Collider2D& collider) {
 
 void PhysicsSpace::Leave(Collider2D& collider) {
     SceneEpoch::Advance();
+    Unlag(collider);
     collidersStale_ = true;
     world_.RemoveShape(collider.shape_);
     world_.DestroyBody(collider.ownBody_);
@@ -130,6 +134,15 @@ Rigidbody2D* PhysicsSpace::BodyOwnerOf(const Transform& transform) {
     return nullptr;
 }
 
+Rigidbody2D* PhysicsSpace::OwnerOf(const Collider2D& collider) {
+    const std::uint64_t layout = SceneEpoch::layout();
+    if (collider.ownerLayout_ != layout) {
+        collider.owner_ = BodyOwnerOf(*collider.transform());
+        collider.ownerLayout_ = layout;
+    }
+    return collider.owner_;
+}
+
 Collider2D* PhysicsSpace::LiveCollider(std::uint64_t serial) const {
     const PhysicsShape* shape = world_.FindShape(serial);
     return shape ? Ref<Collider2D>(shape->owner).Get() : nullptr;
@@ -141,6 +154,8 @@ Collider2D* PhysicsSpace::LiveCollider(std::uint64_t serial) const {
 void PhysicsSpace::SyncTransforms() {
     const std::uint64_t epoch = SceneEpoch::current();
     if (epoch == syncedAt_) return;
+    deferPoses_ = !HasSolidDynamicFixture();
+    if (!deferPoses_) CatchUp(~std::uint32_t{0});
     const bool dropped = DropDestroyedBodies();
     IndexBodyOwners();
     for (Rigidbody2D* rigidbody : bodies_)
@@ -153,13 +168,90 @@ void PhysicsSpace::SyncTransforms() {
     for (Rigidbody2D* rigidbody : bodies_)
         KeepWeight(*rigidbody);
     nestedBodies_ = NestsBodies();
+    if (deferPoses_ && HasSolidDynamicFixture()) CatchUp(~std::uint32_t{0});
+    PlaceSettled();
     syncedAt_ = epoch;
     layoutSyncedAt_ = SceneEpoch::layout();
     Transform::ClearMoved();
 }
 
+void PhysicsSpace::SyncForQuery(std::uint32_t layerMask) {
+    SyncTransforms();
+    CatchUp(layerMask);
+}
+
+bool PhysicsSpace::HasSolidDynamicFixture() const {
+    for (const Rigidbody2D* rigidbody : bodies_) {
+        const b2Body* body = rigidbody->body_;
+        if (!body || body->GetType() != b2_dynamicBody) continue;
+        for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            if (!f->IsSensor()) return true;
+        }
+    }
+    return false;
+}
+
+std::uint32_t PhysicsSpace::StepContactLayers() const {
+    std::uint32_t layers = 0;
+    for (const Rigidbody2D* rigidbody : bodies_) {
+        const b2Body* body = rigidbody->body_;
+        if (!body || body->GetType() != b2_dynamicBody || !body->IsEnabled()) continue;
+        for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            layers |= matrix_.CollisionMask(PhysicsShape::Of(f)->settings.layer);
+    }
+    return layers;
+}
+
+void PhysicsSpace::CatchUp(std::uint32_t layerMask) {
+    for (std::uint32_t due = layerMask & laggingLayers_; due != 0; due &= due - 1) {
+        std::vector<Collider2D*>& waiting = lagging_[static_cast<std::size_t>(std::countr_zero(due))];
+        for (Collider2D* collider : waiting) {
+            PlaceOwnBody(*collider);
+            collider->lagLayer_ = -1;
+        }
+        waiting.clear();
+    }
+    laggingLayers_ &= ~layerMask;
+}
+
+void PhysicsSpace::PlaceSettled() {
+    const std::int64_t lastFrame = std::int64_t{Time::frameCount()} - 1;
+    for (std::uint32_t listed = laggingLayers_; listed != 0; listed &= listed - 1) {
+        const int layer = std::countr_zero(listed);
+        std::vector<Collider2D*>& waiting = lagging_[static_cast<std::size_t>(layer)];
+        std::erase_if(waiting, [lastFrame](Collider2D* collider) {
+            if (collider->laggedAt_ >= lastFrame) return false;
+            PlaceOwnBody(*collider);
+            collider->lagLayer_ = -1;
+            return true;
+        });
+        if (waiting.empty()) laggingLayers_ &= ~(1u << layer);
+    }
+}
+
+void PhysicsSpace::Lag(Collider2D& collider) {
+    const int layer = collider.shape_.settings.layer;
+    if (collider.lagLayer_ == layer) return;
+    Unlag(collider);
+    if (layer < 0 || layer >= static_cast<int>(lagging_.size())) {
+        PlaceOwnBody(collider);
+        return;
+    }
+    lagging_[static_cast<std::size_t>(layer)].push_back(&collider);
+    laggingLayers_ |= 1u << layer;
+    collider.lagLayer_ = layer;
+}
+
+void PhysicsSpace::Unlag(Collider2D& collider) {
+    if (collider.lagLayer_ < 0) return;
+    std::erase(lagging_[static_cast<std::size_t>(collider.lagLayer_)], &collider);
+    collider.lagLayer_ = -1;
+}
+
 void PhysicsSpace::SyncAllColliders() {
     IndexColliderObjects();
+    belowRuns_.clear();
+    below_.clear();
     carried_.clear();
     for (Collider2D* collider : colliders_) {
         if (SyncCollider(*collider)) carried_.push_back(collider);
@@ -173,8 +265,10 @@ void PhysicsSpace::SyncMovedColliders() {
     moved_.clear();
     for (Collider2D* collider : carried_)
         Pick(*collider);
-    for (const Transform* transform : Transform::moved())
-        CollectCollidersBelow(*transform);
+    for (const Transform* transform : Transform::moved()) {
+        for (Collider2D* collider : CollidersBelow(*transform))
+            Pick(*collider);
+    }
     if (moved_.size() * kPickedShare < colliders_.size()) {
         std::sort(moved_.begin(), moved_.end(),
                   [](const Collider2D* x, const Collider2D* y) { return x->slot_ < y->slot_; });
@@ -194,13 +288,24 @@ void PhysicsSpace::Pick(Collider2D& collider) {
     moved_.push_back(&collider);
 }
 
+std::span<Collider2D* const> PhysicsSpace::CollidersBelow(const Transform& transform) {
+    auto [run, fresh] = belowRuns_.try_emplace(&transform);
+    if (fresh) {
+        const std::size_t begin = below_.size();
+        CollectCollidersBelow(transform);
+        run->second = {begin, below_.size()};
+    }
+    return std::span<Collider2D* const>(below_).subspan(run->second.first,
+                                                        run->second.second - run->second.first);
+}
+
 void PhysicsSpace::CollectCollidersBelow(const Transform& transform) {
     const auto byObject = [](const std::pair<const GameObject*, Collider2D*>& entry,
                              const GameObject* object) { return entry.first < object; };
     const GameObject* object = transform.gameObject();
     for (auto it = std::lower_bound(collidersByObject_.begin(), collidersByObject_.end(), object, byObject);
          it != collidersByObject_.end() && it->first == object; ++it)
-        Pick(*it->second);
+        below_.push_back(it->second);
     for (int i = 0; i < transform.childCount(); ++i)
         CollectCollidersBelow(*transform.GetChild(i));
 }
@@ -263,7 +368,7 @@ bool PhysicsSpace::SyncCollider(Collider2D& collider) {
     wanted.live = collider.isActiveAndEnabled();
     bool carried = false;
     if (wanted.live) {
-        if (Rigidbody2D* owner = BodyOwnerOf(*object->transform())) {
+        if (Rigidbody2D* owner = OwnerOf(collider)) {
             carried = true;
             wanted.body = owner->body_;
             wanted.geometry = OutlineOn(collider, *owner);
@@ -276,6 +381,10 @@ bool PhysicsSpace::SyncCollider(Collider2D& collider) {
         wanted.isTrigger = collider.isTrigger_;
     }
     world_.Apply(collider.shape_, wanted);
+    if (deferPoses_ && wanted.live && !carried && !AtPose(collider)) {
+        Lag(collider);
+        collider.laggedAt_ = Time::frameCount();
+    }
     if (wanted.live && wanted.body != collider.ownBody_ && collider.ownBody_) {
         world_.DestroyBody(collider.ownBody_);
         collider.ownBody_ = nullptr;
@@ -296,19 +405,34 @@ ShapeGeometry PhysicsSpace::OutlineOn(const Collider2D& collider, const Rigidbod
     return outline;
 }
 
-// A collider without a rigid body sits on a static body placed and turned like its object.
+// A collider without a rigid body sits on a static body placed and turned like its object (at
+// once, or when something can see it).
 b2Body* PhysicsSpace::OwnBody(Collider2D& collider, const Placement2D& at) {
     if (!collider.ownBody_) {
         collider.ownBody_ = world_.CreateBody(b2_staticBody, at.point, at.angle);
-    } else if (ToGlm(collider.ownBody_->GetPosition()) != at.point ||
-               collider.ownBody_->GetAngle() != at.angle) {
-        collider.ownBody_->SetTransform(ToB2(at.point), at.angle);
+        collider.posePoint_ = at.point;
+        collider.poseAngle_ = at.angle;
+        return collider.ownBody_;
     }
+    collider.posePoint_ = at.point;
+    collider.poseAngle_ = at.angle;
+    if (!deferPoses_) PlaceOwnBody(collider);
     return collider.ownBody_;
+}
+
+bool PhysicsSpace::AtPose(const Collider2D& collider) {
+    const b2Body* body = collider.ownBody_;
+    return !body ||
+           (ToGlm(body->GetPosition()) == collider.posePoint_ && body->GetAngle() == collider.poseAngle_);
+}
+
+void PhysicsSpace::PlaceOwnBody(Collider2D& collider) {
+    if (!AtPose(collider)) collider.ownBody_->SetTransform(ToB2(collider.posePoint_), collider.poseAngle_);
 }
 
 void PhysicsSpace::Simulate(float dt) {
     SyncTransforms();
+    CatchUp(StepContactLayers());
     world_.Step(dt, Physics2D::gravity());
     for (Rigidbody2D* rigidbody : bodies_)
         WriteBack(*rigidbody);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -21,9 +24,10 @@ class Transform;
 // It brings the world up to date with the scene (transforms, layers, enables, which body carries
 // which collider) before each step and each query, when the scene epoch says something changed since
 // the last time: every collider when the scene's layout changed, else only the colliders at and
-// below the transforms that moved (and those that rigid bodies carry); it writes moving bodies back
-// to their transforms
-// after a step and then delivers the step's contacts. Made on first use; a fresh engine gets a new one.
+// below the transforms that moved (and those that rigid bodies carry). The static bodies of moved
+// colliders are put in place only for the layers that the query or the step can see (the rest wait
+// until one can); it writes moving bodies back to their transforms after a step and then delivers
+// the step's contacts. Made on first use; a fresh engine gets a new one.
 class PhysicsSpace {
 public:
     static PhysicsSpace& Get();
@@ -41,11 +45,16 @@ public:
     void Leave(Rigidbody2D& rigidbody);
 
     void SyncTransforms();
+    // SyncTransforms for a query of the layers in `layerMask`.
+    void SyncForQuery(std::uint32_t layerMask);
     // One fixed step of `dt` seconds: sync, step, write back, contact callbacks.
     void Simulate(float dt);
 
     // The nearest live rigid body on the transform's object or its parents.
     Rigidbody2D* BodyOwnerOf(const Transform& transform);
+    // The same for the collider's object, kept while the scene's layout stands (every change that
+    // could give it another owner moves the layout on). The collider must have its object.
+    Rigidbody2D* OwnerOf(const Collider2D& collider);
     // The collider of a shape in the world, while it is not destroyed.
     Collider2D* LiveCollider(std::uint64_t serial) const;
 
@@ -61,6 +70,8 @@ private:
     void IndexColliderObjects();
     void SyncAllColliders();
     void SyncMovedColliders();
+    // The colliders at and below the transform (kept until the layout changes).
+    std::span<Collider2D* const> CollidersBelow(const Transform& transform);
     void CollectCollidersBelow(const Transform& transform);
     void Pick(Collider2D& collider);
     void SyncBody(Rigidbody2D& rigidbody);
@@ -68,6 +79,23 @@ private:
     bool SyncCollider(Collider2D& collider);
     ShapeGeometry OutlineOn(const Collider2D& collider, const Rigidbody2D& owner) const;
     b2Body* OwnBody(Collider2D& collider, const Placement2D& at);
+    // Whether the collider's own body stands where it belongs (or it has none).
+    static bool AtPose(const Collider2D& collider);
+    static void PlaceOwnBody(Collider2D& collider);
+    // Lists the collider as lagging under its layer (or moves it there from another list).
+    void Lag(Collider2D& collider);
+    void Unlag(Collider2D& collider);
+    // Moves the bodies of the lagging colliders whose objects stood still through the last frame: a
+    // collider lags only while its object keeps moving, so that no later frame inherits the moves
+    // of many earlier ones.
+    void PlaceSettled();
+    // Whether a dynamic body has a solid fixture: its contacts are solved in Box2D's own order of
+    // pairs, which depends on the order in which its tree saw the bodies move.
+    bool HasSolidDynamicFixture() const;
+    // The layers that a fixture of a dynamic body can touch in a step.
+    std::uint32_t StepContactLayers() const;
+    // Moves the own bodies of the lagging colliders on the layers in `layerMask`.
+    void CatchUp(std::uint32_t layerMask);
     static void KeepWeight(Rigidbody2D& rigidbody);
     void WriteBack(Rigidbody2D& rigidbody);
     void Deliver(const ContactEvent& event, bool toA);
@@ -88,7 +116,20 @@ private:
     // The colliders a sync of moved transforms reads (kept to reuse its memory), and the count of
     // such syncs.
     std::vector<Collider2D*> moved_;
+    // The colliders at and below each transform that moved while the layout stood, one run each in
+    // `below_`; both are emptied at every full sync.
+    std::unordered_map<const Transform*, std::pair<std::size_t, std::size_t>> belowRuns_;
+    std::vector<Collider2D*> below_;
     std::uint64_t movedSyncs_ = 0;
+    // Colliders whose own (static) bodies wait to be moved. Nothing can tell when a static body
+    // moved, only where it stands when a query or a step looks at its layer: the queries answer by
+    // creation order and distance, contacts are reported by pair, and a touch is worked out from
+    // where the bodies stand. Only where a dynamic body has a solid fixture does the order of moves
+    // matter (Box2D solves its contacts in the order its tree found them); then every body moves
+    // at once, in the order of the colliders.
+    std::array<std::vector<Collider2D*>, 32> lagging_;
+    std::uint32_t laggingLayers_ = 0;
+    bool deferPoses_ = false;
     // The scene epoch and layout the world was last brought up to date at (0: never), and whether a
     // rigid body then sat below another one.
     std::uint64_t syncedAt_ = 0;

@@ -6,7 +6,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Object.h"
 #include "engine/physics/Physics2D.h"
+#include "tests/engine/physics/ContactLog.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 namespace engine::test {
@@ -20,6 +22,13 @@ std::vector<std::string> NamesAt(glm::vec2 point) {
 }
 
 using Names = std::vector<std::string>;
+
+std::vector<std::string> NamesAt(glm::vec2 point, int layer) {
+    std::vector<std::string> names;
+    for (const Collider2D* c : Physics2D::OverlapCircleAll(point, 0.05f, 1 << layer))
+        names.push_back(c->name());
+    return names;
+}
 
 // The physics reads the scene again only when the scene epoch has moved since its last read; these are
 // changes it must not miss.
@@ -139,6 +148,70 @@ INSTANTIATE_TEST_SUITE_P(
                                 {0, 3},
                                 {"right"}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A turning hub that carries a bubble on one layer and a cell on another, as the wheel of the field
+// carries both; between its turns the world is looked at through one layer only, or by steps alone.
+class TurningHub : public SceneSync {
+protected:
+    static constexpr int kBubbleLayer = 9;
+    static constexpr int kCellLayer = 10;
+    static constexpr int kShotLayer = 17;
+
+    void SetUp() override {
+        SceneSync::SetUp();
+        hub = Object("hub", {0, 0});
+        AddCircle(Object("bubble", {-1, 0}, kBubbleLayer, hub->transform()), 0.2f, true);
+        cell = Object("cell", {0, -1}, kCellLayer, hub->transform());
+        AddCircle(cell, 0.2f, true);
+        ASSERT_EQ(NamesAt({-1, 0}), Names{"bubble"});
+    }
+
+    // A quarter turn at a time, each seen by a query of the bubbles only and a step.
+    void TurnHalfWay() {
+        for (int quarter = 1; quarter <= 2; ++quarter) {
+            hub->transform()->SetRotation(glm::angleAxis(glm::radians(90.0f * quarter), glm::vec3(0, 0, 1)));
+            NamesAt({0, 0}, kBubbleLayer);
+            StepPhysics();
+        }
+    }
+
+    GameObject* hub = nullptr;
+    GameObject* cell = nullptr;
+};
+
+TEST_F(TurningHub, QueryOfALayerFindsItsCollidersWhereTheyAreWhateverWasLookedAtBefore) {
+    TurnHalfWay();
+    EXPECT_EQ(NamesAt({0, 1}, kCellLayer), Names{"cell"});
+    EXPECT_TRUE(NamesAt({0, -1}, kCellLayer).empty());
+    EXPECT_EQ(NamesAt({1, 0}), Names{"bubble"});
+    EXPECT_TRUE(NamesAt({-1, 0}).empty());
+}
+
+// The shot waits where the cell arrives; the cell is never queried, only stepped.
+TEST_F(TurningHub, StepTouchesACellThatArrivedWhereABodyWaitsAndFollowsTheLayerMatrix) {
+    Physics2D::IgnoreLayerCollision(kShotLayer, kCellLayer);
+    GameObject* shot = Object("shot", {0, 1}, kShotLayer);
+    AddBody(shot, 0.0f);
+    AddCircle(shot, 0.2f, true);
+    auto* log = shot->AddComponent<ContactLog>();
+    TurnHalfWay();
+    StepPhysics();
+    EXPECT_TRUE(log->entries.empty());
+    Physics2D::IgnoreLayerCollision(kShotLayer, kCellLayer, false);
+    StepPhysics();
+    EXPECT_EQ(log->PhasesWith("cell"), std::vector<ContactPhase>{ContactPhase::Enter});
+}
+
+// The cell goes at the end of the frame of the hub's last turn, before anything looks at its layer.
+TEST_F(TurningHub, ColliderDestroyedBeforeItsLayerIsLookedAtAgainIsGone) {
+    TurnHalfWay();
+    hub->transform()->SetRotation(glm::quat(1, 0, 0, 0));
+    NamesAt({0, 0}, kBubbleLayer);
+    Object::Destroy(cell);
+    StepPhysics();
+    EXPECT_TRUE(NamesAt({0, -1}).empty());
+    EXPECT_EQ(NamesAt({-1, 0}), Names{"bubble"});
+}
 
 // Box2D works the mass of a body out again when its kind or its frozen rotation changes; a dynamic body
 // without colliders must still weigh 1.
