@@ -82,7 +82,7 @@ void Ball::connectNearBalls(bool firstInit) {
     BallOverlapIndex::OverlapCircleAll(here, kNeighbourRadius, found);
     nearBalls.clear();
     Square* ownCell = square();
-    const glm::vec3 ownAt = ownCell ? ownCell->transform()->position() : glm::vec3(0.0f);
+    const glm::vec3 ownAt = ownCell ? ownCell->WorldPosition() : glm::vec3(0.0f);
     for (const BallOverlapIndex::Hit& hit : found) {
         Ball* other = hit.ball;
         if (!other || other == this || other->falling) continue;
@@ -90,7 +90,7 @@ void Ball::connectNearBalls(bool firstInit) {
             // Without a cell on either side the list ends with what it has.
             Square* otherCell = other->square();
             if (!ownCell || !otherCell) break;
-            if (glm::distance(otherCell->transform()->position(), ownAt) > kNeighbourCellDistance) continue;
+            if (glm::distance(otherCell->WorldPosition(), ownAt) > kNeighbourCellDistance) continue;
         }
         if (nearBalls.size() >= kMostNeighbours) break;
         nearBalls.emplace_back(other);
@@ -221,7 +221,7 @@ bool Ball::checkNearestBall(BallList& visited) {
 bool Ball::checkNearestBall(HangingWalk& walk) {
     // The bubble's resting place: a shove may have lifted it for a moment.
     Square* ownCell = square();
-    const glm::vec3 rest = ownCell ? ownCell->transform()->position() : transform()->position();
+    const glm::vec3 rest = ownCell ? ownCell->WorldPosition() : transform()->position();
     const bool atTop = walk.hasTop && walk.topY - rest.y <= kHangingBelowTop;
     if (atTop || walk.hanging.contains(this)) {
         for (const auto& ref : walk.visited) {
@@ -241,7 +241,7 @@ bool Ball::checkNearestBall(HangingWalk& walk) {
         if (!near || near->gameObject()->layer() != kLayerFieldBall || walk.seen.contains(near)) continue;
         Square* nearCell = near->square();
         if (!ownCell || !nearCell) continue;
-        const float apart = glm::distance(nearCell->transform()->position(), rest);
+        const float apart = glm::distance(nearCell->WorldPosition(), rest);
         if (apart > kLinkedCellDistance || apart == 0.0f) continue;
         ++walk.controller.arraycounter;
         if (near->checkNearestBall(walk)) return true;

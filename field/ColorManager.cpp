@@ -13,9 +13,10 @@ void ColorManager::Start() {
     THIS = this;
 }
 
+// Only a loose bubble can drop: one still held by the field is passed by without working out where it is.
 void ColorManager::Update() {
     engine::Transform* own = transform();
-    if (own->position().y <= kRemoveHeight && own->parent() == nullptr) engine::Object::Destroy(gameObject());
+    if (own->parent() == nullptr && own->position().y <= kRemoveHeight) engine::Object::Destroy(gameObject());
 }
 
 Ball* ColorManager::OwnBall() const {

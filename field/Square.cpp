@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneEpoch.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,6 +25,16 @@ void Square::Awake() {
 
 Ball* Square::Busy() const {
     return busy_.Get();
+}
+
+glm::vec3 Square::WorldPosition() const {
+    const std::uint64_t now = engine::SceneEpoch::current();
+    if (!worldPositionKnown_ || worldPositionAt_ != now) {
+        worldPosition_ = transform()->position();
+        worldPositionAt_ = now;
+        worldPositionKnown_ = true;
+    }
+    return worldPosition_;
 }
 
 void Square::Busy(Ball* ball) {

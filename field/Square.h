@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -23,6 +26,9 @@ public:
     // its cell and lifts its decorations; the catapult slot also hands it to the field controller as the
     // bubble to shoot next.
     void Busy(Ball* ball);
+    // Where the cell stands in the world; worked out again only once the scene has changed, for the
+    // neighbour and hanging checks that ask it of the same cells many times over.
+    glm::vec3 WorldPosition() const;
 
     // Turns on the colliders of this cell and its ring of neighbours.
     void EnableMeshesAround();
@@ -65,6 +71,10 @@ protected:
 
 private:
     engine::Ref<Ball> busy_;
+    // The world position last worked out, and the scene count it was worked out at.
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable std::uint64_t worldPositionAt_ = 0;
+    mutable bool worldPositionKnown_ = false;
 
     static inline engine::StaticReset reset_{[] { waitForAnim = false; }};
 };
