@@ -42,9 +42,9 @@ TEST_F(MapSidePanelsTest, WithBothOffersOpenTheButtonsTakeTurnsEveryOnePointSeve
         wasAds = ads;
     }
     ASSERT_GE(starts.size(), 3u);
-    for (size_t i = 0; i < starts.size(); ++i) {
-        if (i > 0) EXPECT_NE(starts[i].first, starts[i - 1].first) << i;
-        if (i > 0) EXPECT_NEAR(starts[i].second - starts[i - 1].second, 1.75f, 1.5f / 60.f) << i;
+    for (size_t i = 1; i < starts.size(); ++i) {
+        EXPECT_NE(starts[i].first, starts[i - 1].first) << i;
+        EXPECT_NEAR(starts[i].second - starts[i - 1].second, 1.75f, 1.5f / 60.f) << i;
     }
     EXPECT_TRUE(Badge("Daily"));
     EXPECT_TRUE(Badge("Ads"));
