@@ -93,7 +93,12 @@ void DestroyQueue::SendDisableAndDestroy(const std::vector<GameObject*>& objects
         object->destroying_ = true;
         object->activeInHierarchy_ = false;
     }
-    SceneEpoch::Advance();
+    SceneEpoch::Reshape();
+    // Everything that goes inactive lies below the top doomed objects.
+    for (GameObject* object : objects) {
+        const Transform* parent = object->transform_->parent_;
+        if (!parent || !parent->gameObject()->destroying_) object->transform_->NoteChanged();
+    }
     const std::vector<Ref<Behaviour>> behaviours = BehavioursOf(objects);
     World& world = World::Get();
     for (const auto& behaviour : behaviours) {

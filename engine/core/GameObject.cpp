@@ -75,7 +75,10 @@ void GameObject::SetLayer(int layer) {
         LogError("SetLayer: layer " + std::to_string(layer) + " of " + ToString() + " is outside 0..31");
         return;
     }
-    SceneEpoch::Assign(layer_, layer);
+    if (layer_ == layer) return;
+    layer_ = layer;
+    // What reads the layer lies on this object, so it is listed as the moved transforms are.
+    transform_->NoteChanged();
 }
 
 void GameObject::SetActive(bool active) {
@@ -90,7 +93,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     added->gameObject_ = this;
     added->behaviour_ = ComponentType::Cast<Behaviour>(added);
     components_.push_back(std::move(component));
-    SceneEpoch::Advance();
+    SceneEpoch::Reshape();
     detail::World::Get().lifecycle.ComponentAdded(*added);
     return added;
 }
@@ -109,7 +112,8 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     auto& siblings = old->Siblings();
     std::replace(siblings.begin(), siblings.end(), old, fresh);
     transform_ = fresh;
-    SceneEpoch::Advance();
+    SceneEpoch::Reshape();
+    fresh->NoteChanged();
     auto place = std::find_if(components_.begin(), components_.end(),
                               [old](const auto& owned) { return owned.get() == old; });
     detail::World::Get().destroys.Bury(std::exchange(*place, std::move(replacement)));

@@ -63,6 +63,9 @@ public:
     // The same into `found`, emptied first (a list kept by the caller keeps its memory).
     template <class T>
     void GetComponents(std::vector<T*>& found) const;
+    // The same, added after what `found` holds.
+    template <class T>
+    void AppendComponents(std::vector<T*>& found) const;
     // Depth first over this object and its descendants (active ones only unless asked).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -107,8 +110,6 @@ private:
     // when `visit` returns false.
     void VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     const GameObject* parentObject() const;
-    template <class T>
-    void AppendComponents(std::vector<T*>& found) const;
     template <class Argument>
     void SendContact(void (Behaviour::*callback)(Argument*), std::string_view name, Argument* argument);
     static void ForEachObject(const std::function<void(const GameObject&)>& visit);

@@ -28,7 +28,7 @@ void ObjectTable::Remove(Object& object) {
     slots_[object.index_] = {};
     free_.push_back(object.index_);
     // Its Refs read null from now on: a component or object is gone from the scene.
-    SceneEpoch::Advance();
+    SceneEpoch::Reshape();
 }
 
 void ObjectTable::Clear() {

@@ -56,7 +56,7 @@ GameObject* Registry::CreateGameObject(std::string name) {
     object->components_.push_back(std::move(transform));
     objects_.push_back(std::move(owned));
     roots_.push_back(object->transform_);
-    SceneEpoch::Advance();
+    SceneEpoch::Reshape();
     names_.Insert(object->name_, object);
     tags_.Insert(object->tag_, object);
     return object;

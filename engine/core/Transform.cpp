@@ -46,7 +46,8 @@ glm::vec3 ToEuler(const glm::quat& rotation) {
     return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
 }
 
-// The moved list, the layout it belongs to and its round (a transform is listed once per round).
+// The moved list, the layout it belongs to and its round (a transform is listed once per round). A
+// transform destroyed while listed leaves a null in its place.
 struct MovedList {
     std::vector<Transform*> transforms;
     std::uint64_t layout = 0;
@@ -59,7 +60,8 @@ struct MovedList {
     }
 };
 
-MovedList g_moved;
+// Never freed: transforms may still be destroyed while the program's statics are torn down.
+MovedList& g_moved = *new MovedList;
 StaticReset g_movedReset([] { g_moved.Clear(); });
 
 }  // namespace
@@ -73,11 +75,18 @@ void Transform::ClearMoved() {
     g_moved.Clear();
 }
 
+Transform::~Transform() {
+    if (movedRound_ != g_moved.round || g_moved.layout != SceneEpoch::layout()) return;
+    if (movedSlot_ < g_moved.transforms.size() && g_moved.transforms[movedSlot_] == this)
+        g_moved.transforms[movedSlot_] = nullptr;
+}
+
 void Transform::NoteChanged() {
     SceneEpoch::AdvanceMove();
     if (g_moved.layout != SceneEpoch::layout()) g_moved.Clear();
     if (movedRound_ == g_moved.round) return;
     movedRound_ = g_moved.round;
+    movedSlot_ = g_moved.transforms.size();
     g_moved.transforms.push_back(this);
 }
 
@@ -200,7 +209,10 @@ void Transform::Relink(Transform* parent) {
     std::erase(Siblings(), this);
     parent_ = parent;
     Siblings().push_back(this);
-    SceneEpoch::Advance();
+    SceneEpoch::Reshape();
+    // Below it lie the colliders that may now belong to another body, and everything that may have
+    // gone active or inactive with the new parent.
+    NoteChanged();
 }
 
 std::vector<Transform*>& Transform::Siblings() const {
@@ -239,7 +251,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     const auto place = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + place, this);
-    SceneEpoch::Advance();
+    SceneEpoch::Reshape();
 }
 
 void Transform::SetAsLastSibling() {

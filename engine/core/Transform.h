@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ namespace engine {
 // parent's children. World values are worked out through the parents on demand.
 class Transform : public Component {
 public:
+    ~Transform() override;
+
     const glm::vec3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& position) { Move(localPosition_, position); }
     const glm::quat& localRotation() const { return localRotation_; }
@@ -72,9 +75,10 @@ public:
 
     // The transforms whose own position, rotation or scale changed since the scene's layout last
     // changed (SceneEpoch::layout) or since ClearMoved, each once, in the order they first moved;
-    // with them the transforms of objects that went active or inactive or had a behaviour enabled or
-    // disabled (what such a change touches lies at and below the listed transform). They are all
-    // alive: destroying one changes the layout, which empties the list.
+    // with them the transforms of objects that went active or inactive, had a behaviour enabled or
+    // disabled, changed layer or were put under another parent, and the top objects of those being
+    // destroyed (what such a change touches lies at and below the listed transform). A transform
+    // destroyed since it was listed reads nullptr.
     static const std::vector<Transform*>& moved();
     static void ClearMoved();
 
@@ -104,8 +108,9 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    // The round of the moved list this transform was last listed in.
+    // The round of the moved list this transform was last listed in, and its place there.
     std::uint64_t movedRound_ = 0;
+    std::size_t movedSlot_ = 0;
 };
 
 }  // namespace engine

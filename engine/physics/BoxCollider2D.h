@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/SceneEpoch.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -10,7 +9,7 @@ namespace engine {
 class BoxCollider2D : public Collider2D {
 public:
     glm::vec2 size() const { return size_; }
-    void SetSize(glm::vec2 size) { SceneEpoch::Assign(size_, size); }
+    void SetSize(glm::vec2 size) { Change(size_, size); }
 
 protected:
     ShapeGeometry Outline(glm::vec2 scale) const override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/SceneEpoch.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -10,7 +9,7 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
 public:
     float radius() const { return radius_; }
-    void SetRadius(float radius) { SceneEpoch::Assign(radius_, radius); }
+    void SetRadius(float radius) { Change(radius_, radius); }
 
 protected:
     ShapeGeometry Outline(glm::vec2 scale) const override;

@@ -12,6 +12,10 @@ Collider2D::~Collider2D() {
     if (PhysicsSpace* space = PhysicsSpace::Find(space_)) space->Leave(*this);
 }
 
+void Collider2D::Changed() {
+    if (PhysicsSpace* space = PhysicsSpace::Find(space_)) space->Touch(*this);
+}
+
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     PhysicsSpace* space = PhysicsSpace::Find(space_);
     return space && gameObject() ? space->OwnerOf(*this) : nullptr;

@@ -6,7 +6,6 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/SceneEpoch.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/ShapeGeometry.h"
 
@@ -26,9 +25,9 @@ public:
     ~Collider2D() override;
 
     glm::vec2 offset() const { return offset_; }
-    void SetOffset(glm::vec2 offset) { SceneEpoch::Assign(offset_, offset); }
+    void SetOffset(glm::vec2 offset) { Change(offset_, offset); }
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool isTrigger) { SceneEpoch::Assign(isTrigger_, isTrigger); }
+    void SetIsTrigger(bool isTrigger) { Change(isTrigger_, isTrigger); }
 
     // The rigid body that carries this collider, or nullptr for a static collider.
     Rigidbody2D* attachedRigidbody() const;
@@ -39,8 +38,19 @@ protected:
     // The outline in the object's own frame, for a transform of world scale `scale`.
     virtual ShapeGeometry Outline(glm::vec2 scale) const = 0;
 
+    // Writes one of the collider's settings; when that changes it, the physics reads the collider
+    // again at its next sync.
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Changed();
+    }
+
 private:
     friend class PhysicsSpace;
+
+    void Changed();
 
     glm::vec2 offset_{0.0f};
     bool isTrigger_ = false;
@@ -59,9 +69,16 @@ private:
     int lagLayer_ = -1;
     // The frame whose sync last found its object away from where its body stands.
     std::int64_t laggedAt_ = 0;
-    // The rigid body that carries it, as found at the scene layout `ownerLayout_` (0: not yet).
+    // Its place in the space's list of colliders that rigid bodies carry (kNotCarried: none), and
+    // whether it waits in the list of colliders to read at the next sync.
+    static constexpr std::size_t kNotCarried = ~std::size_t{0};
+    std::size_t carriedSlot_ = kNotCarried;
+    bool touched_ = false;
+    // The rigid body that carries it, as found at the scene hierarchy `ownerHierarchy_` and the
+    // space's rigid bodies `ownerBodies_` (0: not yet).
     mutable Rigidbody2D* owner_ = nullptr;
-    mutable std::uint64_t ownerLayout_ = 0;
+    mutable std::uint64_t ownerHierarchy_ = 0;
+    mutable std::uint64_t ownerBodies_ = 0;
 };
 
 }  // namespace engine

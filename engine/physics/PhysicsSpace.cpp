@@ -63,55 +63,68 @@ PhysicsSpace* PhysicsSpace::Find(std::uint64_t id) {
     return g_space && g_space->id_ == id ? g_space.get() : nullptr;
 }
 
+// A collider joins before it knows its object; by the next sync it has one.
 void PhysicsSpace::Join(Collider2D& collider) {
-    SceneEpoch::Advance();
-    collidersStale_ = true;
+    belowStale_ = true;
     collider.shape_.owner = &collider;
     world_.AddShape(collider.shape_);
     collider.space_ = id_;
     collider.slot_ = colliders_.size();
     colliders_.push_back(&collider);
+    Touch(collider);
 }
 
 void PhysicsSpace::Leave(Collider2D& collider) {
-    SceneEpoch::Advance();
+    SceneEpoch::AdvanceMove();
     Unlag(collider);
-    collidersStale_ = true;
+    Carry(collider, false);
+    if (collider.touched_) std::erase(touched_, &collider);
+    belowStale_ = true;
     world_.RemoveShape(collider.shape_);
     world_.DestroyBody(collider.ownBody_);
     collider.ownBody_ = nullptr;
     Unlist(colliders_, collider);
 }
 
+void PhysicsSpace::Touch(Collider2D& collider) {
+    SceneEpoch::AdvanceMove();
+    if (collider.touched_) return;
+    collider.touched_ = true;
+    touched_.push_back(&collider);
+}
+
 void PhysicsSpace::Join(Rigidbody2D& rigidbody) {
-    SceneEpoch::Advance();
+    SceneEpoch::AdvanceMove();
     rigidbody.body_ = world_.CreateBody(b2_dynamicBody, glm::vec2(0.0f), 0.0f);
     rigidbody.space_ = id_;
     rigidbody.slot_ = bodies_.size();
     bodies_.push_back(&rigidbody);
+    joinedBodies_.push_back(&rigidbody);
     ownersStale_ = true;
+    ++bodiesEpoch_;
 }
 
+// The colliders it carried are among the carried ones, read again at the next sync.
 void PhysicsSpace::Leave(Rigidbody2D& rigidbody) {
-    SceneEpoch::Advance();
+    SceneEpoch::AdvanceMove();
     world_.DestroyBody(rigidbody.body_);
     rigidbody.body_ = nullptr;
     Unlist(bodies_, rigidbody);
+    std::erase(joinedBodies_, &rigidbody);
     ownersStale_ = true;
+    ++bodiesEpoch_;
 }
 
 // A rigid body destroyed at once is still in memory until the end of the frame; its colliders leave
-// it now, as they would once it is freed. Whether there was one.
-bool PhysicsSpace::DropDestroyedBodies() {
-    bool dropped = false;
+// it now, as they would once it is freed (they are among the carried colliders, read at every sync).
+void PhysicsSpace::DropDestroyedBodies() {
     for (Rigidbody2D* rigidbody : bodies_) {
         if (!rigidbody->body_ || !IsDestroyed(*rigidbody)) continue;
         world_.DestroyBody(rigidbody->body_);
         rigidbody->body_ = nullptr;
         ownersStale_ = true;
-        dropped = true;
+        ++bodiesEpoch_;
     }
-    return dropped;
 }
 
 void PhysicsSpace::IndexBodyOwners() {
@@ -135,10 +148,11 @@ Rigidbody2D* PhysicsSpace::BodyOwnerOf(const Transform& transform) {
 }
 
 Rigidbody2D* PhysicsSpace::OwnerOf(const Collider2D& collider) {
-    const std::uint64_t layout = SceneEpoch::layout();
-    if (collider.ownerLayout_ != layout) {
+    const std::uint64_t hierarchy = SceneEpoch::hierarchy();
+    if (collider.ownerHierarchy_ != hierarchy || collider.ownerBodies_ != bodiesEpoch_) {
         collider.owner_ = BodyOwnerOf(*collider.transform());
-        collider.ownerLayout_ = layout;
+        collider.ownerHierarchy_ = hierarchy;
+        collider.ownerBodies_ = bodiesEpoch_;
     }
     return collider.owner_;
 }
@@ -149,18 +163,20 @@ Collider2D* PhysicsSpace::LiveCollider(std::uint64_t serial) const {
 }
 
 // Nothing the world copies from the scene can have changed while the scene epoch stands where it
-// stood at the last sync. While the layout stands too, only moved transforms changed anything, and
-// the colliders elsewhere would read just what they read last time.
+// stood at the last sync. While the layout stands too, only the listed transforms, the touched
+// colliders and the rigid bodies that came or went changed anything, and the colliders elsewhere
+// would read just what they read last time.
 void PhysicsSpace::SyncTransforms() {
     const std::uint64_t epoch = SceneEpoch::current();
     if (epoch == syncedAt_) return;
     deferPoses_ = !HasSolidDynamicFixture();
     if (!deferPoses_) CatchUp(~std::uint32_t{0});
-    const bool dropped = DropDestroyedBodies();
+    DropDestroyedBodies();
     IndexBodyOwners();
     for (Rigidbody2D* rigidbody : bodies_)
         SyncBody(*rigidbody);
-    if (dropped || SceneEpoch::layout() != layoutSyncedAt_) {
+    if (SceneEpoch::hierarchy() != hierarchySyncedAt_) belowStale_ = true;
+    if (SceneEpoch::layout() != layoutSyncedAt_) {
         SyncAllColliders();
     } else {
         SyncMovedColliders();
@@ -171,6 +187,7 @@ void PhysicsSpace::SyncTransforms() {
     if (deferPoses_ && HasSolidDynamicFixture()) CatchUp(~std::uint32_t{0});
     PlaceSettled();
     syncedAt_ = epoch;
+    hierarchySyncedAt_ = SceneEpoch::hierarchy();
     layoutSyncedAt_ = SceneEpoch::layout();
     Transform::ClearMoved();
 }
@@ -249,13 +266,30 @@ void PhysicsSpace::Unlag(Collider2D& collider) {
 }
 
 void PhysicsSpace::SyncAllColliders() {
-    IndexColliderObjects();
     belowRuns_.clear();
     below_.clear();
-    carried_.clear();
-    for (Collider2D* collider : colliders_) {
-        if (SyncCollider(*collider)) carried_.push_back(collider);
+    belowStale_ = false;
+    for (Collider2D* collider : touched_)
+        collider->touched_ = false;
+    touched_.clear();
+    joinedBodies_.clear();
+    for (Collider2D* collider : colliders_)
+        Carry(*collider, SyncCollider(*collider));
+}
+
+void PhysicsSpace::Carry(Collider2D& collider, bool carried) {
+    const bool listed = collider.carriedSlot_ != Collider2D::kNotCarried;
+    if (carried == listed) return;
+    if (carried) {
+        collider.carriedSlot_ = carried_.size();
+        carried_.push_back(&collider);
+        return;
     }
+    Collider2D* last = carried_.back();
+    carried_[collider.carriedSlot_] = last;
+    last->carriedSlot_ = collider.carriedSlot_;
+    carried_.pop_back();
+    collider.carriedSlot_ = Collider2D::kNotCarried;
 }
 
 // In the order of the full sync, so that the world sees the same changes in the same order: a few
@@ -263,9 +297,26 @@ void PhysicsSpace::SyncAllColliders() {
 void PhysicsSpace::SyncMovedColliders() {
     ++movedSyncs_;
     moved_.clear();
+    if (belowStale_) {
+        belowRuns_.clear();
+        below_.clear();
+        belowStale_ = false;
+    }
     for (Collider2D* collider : carried_)
         Pick(*collider);
+    for (Collider2D* collider : touched_) {
+        collider->touched_ = false;
+        Pick(*collider);
+    }
+    touched_.clear();
+    for (const Rigidbody2D* rigidbody : joinedBodies_) {
+        if (!rigidbody->gameObject()) continue;
+        for (Collider2D* collider : CollidersBelow(*rigidbody->transform()))
+            Pick(*collider);
+    }
+    joinedBodies_.clear();
     for (const Transform* transform : Transform::moved()) {
+        if (!transform) continue;
         for (Collider2D* collider : CollidersBelow(*transform))
             Pick(*collider);
     }
@@ -279,7 +330,7 @@ void PhysicsSpace::SyncMovedColliders() {
         }
     }
     for (Collider2D* collider : moved_)
-        SyncCollider(*collider);
+        Carry(*collider, SyncCollider(*collider));
 }
 
 void PhysicsSpace::Pick(Collider2D& collider) {
@@ -300,24 +351,9 @@ std::span<Collider2D* const> PhysicsSpace::CollidersBelow(const Transform& trans
 }
 
 void PhysicsSpace::CollectCollidersBelow(const Transform& transform) {
-    const auto byObject = [](const std::pair<const GameObject*, Collider2D*>& entry,
-                             const GameObject* object) { return entry.first < object; };
-    const GameObject* object = transform.gameObject();
-    for (auto it = std::lower_bound(collidersByObject_.begin(), collidersByObject_.end(), object, byObject);
-         it != collidersByObject_.end() && it->first == object; ++it)
-        below_.push_back(it->second);
+    transform.gameObject()->AppendComponents(below_);
     for (int i = 0; i < transform.childCount(); ++i)
         CollectCollidersBelow(*transform.GetChild(i));
-}
-
-void PhysicsSpace::IndexColliderObjects() {
-    if (!collidersStale_) return;
-    collidersByObject_.clear();
-    for (Collider2D* collider : colliders_) {
-        if (collider->gameObject()) collidersByObject_.emplace_back(collider->gameObject(), collider);
-    }
-    std::sort(collidersByObject_.begin(), collidersByObject_.end());
-    collidersStale_ = false;
 }
 
 // Whether a rigid body sits below another one's object: when the outer body moves in a step, the

@@ -24,7 +24,8 @@ class Transform;
 // It brings the world up to date with the scene (transforms, layers, enables, which body carries
 // which collider) before each step and each query, when the scene epoch says something changed since
 // the last time: every collider when the scene's layout changed, else only the colliders at and
-// below the transforms that moved (and those that rigid bodies carry). The static bodies of moved
+// below the transforms listed as moved, those whose settings changed or that are new, those below a
+// new rigid body and those that rigid bodies carry. The static bodies of moved
 // colliders are put in place only for the layers that the query or the step can see (the rest wait
 // until one can); it writes moving bodies back to their transforms after a step and then delivers
 // the step's contacts. Made on first use; a fresh engine gets a new one.
@@ -43,6 +44,8 @@ public:
     void Leave(Collider2D& collider);
     void Join(Rigidbody2D& rigidbody);
     void Leave(Rigidbody2D& rigidbody);
+    // The collider's settings changed: it is read again at the next sync.
+    void Touch(Collider2D& collider);
 
     void SyncTransforms();
     // SyncTransforms for a query of the layers in `layerMask`.
@@ -52,8 +55,8 @@ public:
 
     // The nearest live rigid body on the transform's object or its parents.
     Rigidbody2D* BodyOwnerOf(const Transform& transform);
-    // The same for the collider's object, kept while the scene's layout stands (every change that
-    // could give it another owner moves the layout on). The collider must have its object.
+    // The same for the collider's object, kept while the scene's hierarchy and the rigid bodies stand
+    // (every other change leaves it its owner). The collider must have its object.
     Rigidbody2D* OwnerOf(const Collider2D& collider);
     // The collider of a shape in the world, while it is not destroyed.
     Collider2D* LiveCollider(std::uint64_t serial) const;
@@ -64,16 +67,16 @@ private:
     template <class T>
     static void Unlist(std::vector<T*>& list, T& entry);
 
-    bool DropDestroyedBodies();
+    void DropDestroyedBodies();
     bool NestsBodies();
     void IndexBodyOwners();
-    void IndexColliderObjects();
     void SyncAllColliders();
     void SyncMovedColliders();
     // The colliders at and below the transform (kept until the layout changes).
     std::span<Collider2D* const> CollidersBelow(const Transform& transform);
     void CollectCollidersBelow(const Transform& transform);
     void Pick(Collider2D& collider);
+    void Carry(Collider2D& collider, bool carried);
     void SyncBody(Rigidbody2D& rigidbody);
     // Whether a rigid body carries the collider.
     bool SyncCollider(Collider2D& collider);
@@ -107,19 +110,22 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyOwners_;
     bool ownersStale_ = false;
-    // Every collider by its object (sorted by object), rebuilt after colliders came or went.
-    std::vector<std::pair<const GameObject*, Collider2D*>> collidersByObject_;
-    bool collidersStale_ = true;
-    // The colliders rigid bodies carried at the last full sync: their outlines sit in a frame that
-    // moves in steps, so they are read again at every sync.
+    // The colliders rigid bodies carried when last read: their outlines sit in a frame that moves in
+    // steps, so they are read again at every sync.
     std::vector<Collider2D*> carried_;
+    // The colliders that are new or whose settings changed, and the rigid bodies that are new, since
+    // the last sync; and a count that moves whenever a rigid body comes or goes.
+    std::vector<Collider2D*> touched_;
+    std::vector<Rigidbody2D*> joinedBodies_;
+    std::uint64_t bodiesEpoch_ = 1;
     // The colliders a sync of moved transforms reads (kept to reuse its memory), and the count of
     // such syncs.
     std::vector<Collider2D*> moved_;
-    // The colliders at and below each transform that moved while the layout stood, one run each in
-    // `below_`; both are emptied at every full sync.
+    // The colliders at and below each transform that moved while the hierarchy stood, one run each
+    // in `below_`; both are emptied when the hierarchy changes or colliders come or go (stale).
     std::unordered_map<const Transform*, std::pair<std::size_t, std::size_t>> belowRuns_;
     std::vector<Collider2D*> below_;
+    bool belowStale_ = true;
     std::uint64_t movedSyncs_ = 0;
     // Colliders whose own (static) bodies wait to be moved. Nothing can tell when a static body
     // moved, only where it stands when a query or a step looks at its layer: the queries answer by
@@ -133,6 +139,7 @@ private:
     // The scene epoch and layout the world was last brought up to date at (0: never), and whether a
     // rigid body then sat below another one.
     std::uint64_t syncedAt_ = 0;
+    std::uint64_t hierarchySyncedAt_ = 0;
     std::uint64_t layoutSyncedAt_ = 0;
     bool nestedBodies_ = false;
     // The events of the step being delivered, and the collision handed to the callbacks (both kept

@@ -55,7 +55,7 @@ RigidbodyType2D Rigidbody2D::bodyType() const {
 // Box2D works the mass out again, which the physics space corrects for a body without colliders.
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (b2Body* b = body()) b->SetType(ToB2(type));
-    SceneEpoch::Advance();
+    SceneEpoch::AdvanceMove();
 }
 
 float Rigidbody2D::gravityScale() const {
@@ -95,7 +95,7 @@ bool Rigidbody2D::freezeRotation() const {
 // Box2D works the mass out again here too.
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     if (b2Body* b = body()) b->SetFixedRotation(freeze);
-    SceneEpoch::Advance();
+    SceneEpoch::AdvanceMove();
 }
 
 // Colliders added or resized since the last step count at once.

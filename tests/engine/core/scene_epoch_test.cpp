@@ -38,9 +38,12 @@ struct EpochCase {
     // objects) say where the change lies.
     bool layout = false;
     std::vector<GameObject* Scene::*> listed = {};
+    // Whether the hierarchy moves (it does whenever the layout does).
+    bool hierarchy = false;
 };
 
 class SceneEpochMoves : public EngineTest, public ::testing::WithParamInterface<EpochCase> {};
+class SceneEpochDestroy : public EngineTest {};
 
 TEST_P(SceneEpochMoves, OnEveryChangeOfTheSceneAndOnlyThen) {
     Scene scene;
@@ -48,9 +51,11 @@ TEST_P(SceneEpochMoves, OnEveryChangeOfTheSceneAndOnlyThen) {
     Transform::ClearMoved();
     const std::uint64_t before = SceneEpoch::current();
     const std::uint64_t layoutBefore = SceneEpoch::layout();
+    const std::uint64_t hierarchyBefore = SceneEpoch::hierarchy();
     GetParam().change(scene);
     EXPECT_EQ(SceneEpoch::current() != before, GetParam().moves);
     EXPECT_EQ(SceneEpoch::layout() != layoutBefore, GetParam().layout);
+    EXPECT_EQ(SceneEpoch::hierarchy() != hierarchyBefore, GetParam().hierarchy || GetParam().layout);
     if (GetParam().layout) return;
     std::vector<Transform*> listed;
     for (GameObject* Scene::*object : GetParam().listed)
@@ -115,10 +120,19 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   false,
                   {&Scene::child}},
-        EpochCase{"parent", [](Scene& s) { s.child->transform()->SetParent(s.other->transform()); }, true,
+        EpochCase{"parent",
+                  [](Scene& s) { s.child->transform()->SetParent(s.other->transform()); },
+                  true,
+                  false,
+                  {&Scene::child},
                   true},
-        EpochCase{"siblingIndex", [](Scene& s) { s.second->transform()->SetAsFirstSibling(); }, true, true},
-        EpochCase{"layer", [](Scene& s) { s.root->SetLayer(9); }, true, true},
+        EpochCase{"siblingIndex",
+                  [](Scene& s) { s.second->transform()->SetAsFirstSibling(); },
+                  true,
+                  false,
+                  {},
+                  true},
+        EpochCase{"layer", [](Scene& s) { s.root->SetLayer(9); }, true, false, {&Scene::root}},
         EpochCase{"sameLayer", [](Scene& s) { s.root->SetLayer(0); }, false},
         EpochCase{"inactive",
                   [](Scene& s) { s.other->SetActive(false); },
@@ -128,17 +142,38 @@ INSTANTIATE_TEST_SUITE_P(
         EpochCase{"stillActive", [](Scene& s) { s.other->SetActive(true); }, false},
         EpochCase{"disabled", [](Scene& s) { s.behaviour->SetEnabled(false); }, true, false, {&Scene::root}},
         EpochCase{"stillEnabled", [](Scene& s) { s.behaviour->SetEnabled(true); }, false},
-        EpochCase{"componentAdded", [](Scene& s) { s.first->AddComponent<Plain>(); }, true, true},
+        EpochCase{"componentAdded",
+                  [](Scene& s) { s.first->AddComponent<Plain>(); },
+                  true,
+                  false,
+                  {&Scene::first},
+                  true},
         EpochCase{"componentDestroyed",
                   [](Scene& s) {
                       Object::Destroy(s.behaviour);
                       Engine::Frame(kFrame);
                   },
-                  true, true},
-        EpochCase{"objectMade", [](Scene&) { GameObject::Create("new"); }, true, true},
+                  true,
+                  false,
+                  {&Scene::root},
+                  true},
+        EpochCase{"objectMade", [](Scene&) { GameObject::Create("new"); }, true, false, {}, true},
         EpochCase{"renamed", [](Scene& s) { s.root->SetName("renamed"); }, false},
         EpochCase{"idleFrame", [](Scene&) { Engine::Frame(kFrame); }, false}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The top object going is listed with what it takes along; once they are freed, their places in the
+// list read null, and whatever else was listed stays.
+TEST_F(SceneEpochDestroy, ListsTheTopObjectAndLeavesNullsForTransformsFreedWhileListed) {
+    Scene scene;
+    Engine::Frame(kFrame);
+    Transform::ClearMoved();
+    scene.first->transform()->SetLocalPosition({1, 0, 0});
+    scene.child->transform()->SetLocalPosition({2, 0, 0});
+    Object::Destroy(scene.other);
+    Engine::Frame(kFrame);
+    EXPECT_EQ(Transform::moved(), (std::vector<Transform*>{nullptr, scene.child->transform(), nullptr}));
+}
 
 }  // namespace
 }  // namespace engine::test

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/ContactLog.h"
@@ -81,6 +82,8 @@ struct MovedCase {
     std::function<void(Wheel&)> change;
     glm::vec2 probe;
     Names found;
+    // The layer the probe looks at (-1: every layer).
+    int layer = -1;
 };
 
 class SceneSyncMoved : public SceneSync, public ::testing::WithParamInterface<MovedCase> {};
@@ -96,7 +99,8 @@ TEST_P(SceneSyncMoved, ReachesTheNextQueryAndLeavesTheRestAsItWas) {
     AddBox(w.wall, {4.0f, 0.2f});
     ASSERT_EQ(NamesAt({1, 0}), Names{"right"});
     GetParam().change(w);
-    EXPECT_EQ(NamesAt(GetParam().probe), GetParam().found);
+    const int layer = GetParam().layer;
+    EXPECT_EQ(layer < 0 ? NamesAt(GetParam().probe) : NamesAt(GetParam().probe, layer), GetParam().found);
     EXPECT_EQ(NamesAt({0, -3}), Names{"wall"});
 }
 
@@ -104,50 +108,104 @@ const glm::quat kQuarterTurn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, SceneSyncMoved,
-    ::testing::Values(MovedCase{"hubMoved",
-                                [](Wheel& w) {
-                                    w.hub->transform()->SetPosition({0, 2, 0});
-                                },
-                                {1, 2},
-                                {"right"}},
-                      MovedCase{"hubTurned",
-                                [](Wheel& w) { w.hub->transform()->SetRotation(kQuarterTurn); },
-                                {0, 1},
-                                {"right"}},
-                      MovedCase{"hubScaled",
-                                [](Wheel& w) {
-                                    w.hub->transform()->SetLocalScale({2, 2, 1});
-                                },
-                                {2, 0},
-                                {"right"}},
-                      MovedCase{"bubbleMoved",
-                                [](Wheel& w) {
-                                    w.left->transform()->SetLocalPosition({1, 0.5f, 0});
-                                },
-                                {1, 0.5f},
-                                {"left"}},
-                      MovedCase{"hubInactive", [](Wheel& w) { w.hub->SetActive(false); }, {1, 0}, {}},
-                      MovedCase{"hubBackActive",
-                                [](Wheel& w) {
-                                    w.hub->SetActive(false);
-                                    NamesAt({1, 0});
-                                    w.hub->SetActive(true);
-                                },
-                                {1, 0},
-                                {"right"}},
-                      MovedCase{"colliderDisabled",
-                                [](Wheel& w) { w.right->GetComponent<Collider2D>()->SetEnabled(false); },
-                                {1, 0},
-                                {}},
-                      MovedCase{"movedThenTurnedBetweenQueries",
-                                [](Wheel& w) {
-                                    w.hub->transform()->SetPosition({0, 2, 0});
-                                    NamesAt({0, 0});
-                                    w.right->transform()->SetLocalPosition({0, 1, 0});
-                                },
-                                {0, 3},
-                                {"right"}}),
+    ::testing::Values(
+        MovedCase{"hubMoved",
+                  [](Wheel& w) {
+                      w.hub->transform()->SetPosition({0, 2, 0});
+                  },
+                  {1, 2},
+                  {"right"}},
+        MovedCase{
+            "hubTurned", [](Wheel& w) { w.hub->transform()->SetRotation(kQuarterTurn); }, {0, 1}, {"right"}},
+        MovedCase{"hubScaled",
+                  [](Wheel& w) {
+                      w.hub->transform()->SetLocalScale({2, 2, 1});
+                  },
+                  {2, 0},
+                  {"right"}},
+        MovedCase{"bubbleMoved",
+                  [](Wheel& w) {
+                      w.left->transform()->SetLocalPosition({1, 0.5f, 0});
+                  },
+                  {1, 0.5f},
+                  {"left"}},
+        MovedCase{"hubInactive", [](Wheel& w) { w.hub->SetActive(false); }, {1, 0}, {}},
+        MovedCase{"hubBackActive",
+                  [](Wheel& w) {
+                      w.hub->SetActive(false);
+                      NamesAt({1, 0});
+                      w.hub->SetActive(true);
+                  },
+                  {1, 0},
+                  {"right"}},
+        MovedCase{"colliderDisabled",
+                  [](Wheel& w) { w.right->GetComponent<Collider2D>()->SetEnabled(false); },
+                  {1, 0},
+                  {}},
+        MovedCase{"bubbleOnAnotherLayer", [](Wheel& w) { w.right->SetLayer(4); }, {1, 0}, {"right"}, 4},
+        MovedCase{"bubbleUnderAnotherParent",
+                  [](Wheel& w) {
+                      GameObject* arm = GameObject::Create("arm");
+                      arm->transform()->SetPosition({5, 0, 0});
+                      w.right->transform()->SetParent(arm->transform(), false);
+                  },
+                  {6, 0},
+                  {"right"}},
+        MovedCase{"hubDestroyed", [](Wheel& w) { Object::DestroyImmediate(w.hub); }, {1, 0}, {}},
+        MovedCase{"hubDestroyedAtTheFrameEnd",
+                  [](Wheel& w) {
+                      Object::Destroy(w.hub);
+                      NamesAt({0, 0});
+                      Engine::Frame(0.02f);
+                  },
+                  {1, 0},
+                  {}},
+        MovedCase{"newBubbleOnTheHub",
+                  [](Wheel& w) {
+                      GameObject* fresh = GameObject::Create("new", w.hub->transform());
+                      fresh->transform()->SetLocalPosition({0, 1, 0});
+                      fresh->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+                  },
+                  {0, 1},
+                  {"new"}},
+        MovedCase{"bubbleGrown",
+                  [](Wheel& w) { w.right->GetComponent<CircleCollider2D>()->SetRadius(0.6f); },
+                  {1.5f, 0},
+                  {"right"}},
+        MovedCase{"movedThenTurnedBetweenQueries",
+                  [](Wheel& w) {
+                      w.hub->transform()->SetPosition({0, 2, 0});
+                      NamesAt({0, 0});
+                      w.right->transform()->SetLocalPosition({0, 1, 0});
+                  },
+                  {0, 3},
+                  {"right"}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A rigid body carries the colliders below its object from the step after it comes, and from the
+// step after one is put below it; once it goes they stand on their own again.
+TEST_F(SceneSync, CollidersGoWithARigidBodyWhileTheyLieBelowIt) {
+    GameObject* hub = Object("hub", {0, 0});
+    CircleCollider2D* arm = AddCircle(Object("arm", {1, 0}, 0, hub->transform()), 0.2f, true);
+    CircleCollider2D* loose = AddCircle(Object("loose", {-3, 0}), 0.2f, true);
+    ASSERT_EQ(NamesAt({1, 0}), Names{"arm"});
+    Rigidbody2D* body = AddBody(hub, 0.0f, {0, -5});
+    StepPhysics(10);
+    EXPECT_EQ(arm->attachedRigidbody(), body);
+    EXPECT_EQ(NamesAt({1, -1}), Names{"arm"});
+
+    loose->transform()->SetParent(hub->transform());
+    StepPhysics(10);
+    EXPECT_EQ(loose->attachedRigidbody(), body);
+    EXPECT_EQ(NamesAt({-3, -1}), Names{"loose"});
+
+    Object::Destroy(body);
+    StepPhysics();
+    EXPECT_EQ(arm->attachedRigidbody(), nullptr);
+    hub->transform()->SetPosition({0, 2, 0});
+    EXPECT_EQ(NamesAt({1, 2}), Names{"arm"});
+    EXPECT_EQ(NamesAt({-3, 3}), Names{"loose"});
+}
 
 // A turning hub that carries a bubble on one layer and a cell on another, as the wheel of the field
 // carries both; between its turns the world is looked at through one layer only, or by steps alone.
