@@ -136,9 +136,22 @@ void DrawList::Flush(SDL_Renderer* renderer) {
     batches_ = 0;
     if (!renderer || items_.empty()) return;
     SortItems();
+    RunWorkAhead();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (std::size_t next = 0; next < items_.size();)
         next = DrawBatch(renderer, next);
+}
+
+// The new art of the frame is drawn on all cores at once before the first batch needs it.
+void DrawList::RunWorkAhead() {
+    ahead_.clear();
+    const Texture2D* last = nullptr;
+    for (const Item& item : items_) {
+        if (item.texture == last) continue;
+        last = item.texture;
+        if (last && last->HasWorkAhead()) ahead_.push_back(last);
+    }
+    if (!ahead_.empty()) Texture2D::RunWorkAhead(ahead_);
 }
 
 // Draws the run of items from `first` that share its texture; returns the item after the run.

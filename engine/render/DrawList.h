@@ -75,6 +75,7 @@ private:
 
     bool OffScreen(std::uint32_t firstVertex) const;
     void SortItems();
+    void RunWorkAhead();
     std::size_t DrawBatch(SDL_Renderer* renderer, std::size_t first);
 
     OrthographicView view_;
@@ -83,6 +84,8 @@ private:
     std::vector<Item> items_;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
+    // The textures of this frame with work ahead (kept to reuse its memory).
+    std::vector<const Texture2D*> ahead_;
     int batches_ = 0;
 };
 

@@ -2,40 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cstring>
+#include <string_view>
 
 namespace engine {
 namespace {
-
-// An SDL stream that appends whatever is written to a byte vector.
-struct VectorSink {
-    static SDL_RWops* Open(std::vector<std::uint8_t>& out) {
-        SDL_RWops* rw = SDL_AllocRW();
-        if (!rw) return nullptr;
-        rw->type = SDL_RWOPS_UNKNOWN;
-        rw->hidden.unknown.data1 = &out;
-        rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(Bytes(self).size()); };
-        rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
-            return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? static_cast<Sint64>(Bytes(self).size())
-                                                                  : -1;
-        };
-        rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-        rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-            const auto* bytes = static_cast<const std::uint8_t*>(data);
-            Bytes(self).insert(Bytes(self).end(), bytes, bytes + size * count);
-            return count;
-        };
-        rw->close = [](SDL_RWops* self) -> int {
-            SDL_FreeRW(self);
-            return 0;
-        };
-        return rw;
-    }
-    static std::vector<std::uint8_t>& Bytes(SDL_RWops* rw) {
-        return *static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
-    }
-};
 
 SDL_RWops* ReadFrom(std::span<const std::uint8_t> bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -122,13 +95,80 @@ SurfacePtr ImageCodec::RasterizeSvg(std::span<const std::uint8_t> bytes, int wid
     return RgbaOrError(loaded, error);
 }
 
+namespace {
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// A chunk: its length, its type, its data and the CRC of type and data.
+void PutChunk(std::vector<std::uint8_t>& out, std::string_view type, std::span<const std::uint8_t> data) {
+    PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type.begin(), type.end());
+    out.insert(out.end(), data.begin(), data.end());
+    const uLong crc =
+        crc32(crc32(0L, Z_NULL, 0), out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
+    PutBigEndian(out, static_cast<std::uint32_t>(crc));
+}
+
+// The rows of an RGBA surface, each led by the PNG filter "Sub" (a byte minus the same channel of the
+// pixel to its left), which turns the flat runs of the game's art into zeros.
+std::vector<std::uint8_t> FilteredRows(const SDL_Surface& rgba) {
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba.w) * 4;
+    std::vector<std::uint8_t> rows((rowBytes + 1) * static_cast<std::size_t>(rgba.h));
+    std::uint8_t* out = rows.data();
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::size_t>(y) * rgba.pitch;
+        *out++ = 1;
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            *out++ = static_cast<std::uint8_t>(row[i] - (i >= 4 ? row[i - 4] : 0));
+    }
+    return rows;
+}
+
+}  // namespace
+
+// An 8-bit RGBA PNG in one IDAT chunk, deflated at zlib's fastest level: frame captures and profile
+// pictures are written far more often than anyone needs them small.
 std::vector<std::uint8_t> ImageCodec::EncodePng(SDL_Surface& surface, std::string& error) {
-    std::vector<std::uint8_t> out;
-    SDL_RWops* sink = VectorSink::Open(out);
-    if (!sink || IMG_SavePNG_RW(&surface, sink, 1) != 0) {
-        error = IMG_GetError();
+    SurfacePtr converted;
+    SDL_Surface* rgba = &surface;
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted = ToRgba(surface);
+        if (!converted) {
+            error = SDL_GetError();
+            return {};
+        }
+        rgba = converted.get();
+    }
+    if (SDL_LockSurface(rgba) != 0) {
+        error = SDL_GetError();
         return {};
     }
+    const std::vector<std::uint8_t> rows = FilteredRows(*rgba);
+    SDL_UnlockSurface(rgba);
+    std::vector<std::uint8_t> deflated(compressBound(static_cast<uLong>(rows.size())));
+    uLongf deflatedSize = static_cast<uLongf>(deflated.size());
+    if (compress2(deflated.data(), &deflatedSize, rows.data(), static_cast<uLong>(rows.size()),
+                  Z_BEST_SPEED) != Z_OK) {
+        error = "the pixels could not be compressed";
+        return {};
+    }
+    deflated.resize(deflatedSize);
+
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.reserve(out.size() + deflated.size() + 64);
+    std::vector<std::uint8_t> header;
+    PutBigEndian(header, static_cast<std::uint32_t>(rgba->w));
+    PutBigEndian(header, static_cast<std::uint32_t>(rgba->h));
+    // 8 bits per channel, colour type 6 (RGBA), deflate, adaptive filtering, no interlace.
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    PutChunk(out, "IHDR", header);
+    PutChunk(out, "IDAT", deflated);
+    PutChunk(out, "IEND", {});
     return out;
 }
 

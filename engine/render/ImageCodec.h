@@ -27,9 +27,11 @@ public:
     // limits, or that is not a PNG, is refused before the pixels are unpacked.
     static SurfacePtr DecodeWithin(std::span<const std::uint8_t> bytes, const ImageLimits& limits,
                                    std::string& error);
-    // Rasterises an SVG document scaled uniformly so that it fits `width` × `height` pixels.
+    // Rasterises an SVG document scaled uniformly so that it fits `width` × `height` pixels. Safe on
+    // any thread (the art drawn ahead of a frame is drawn on several at once).
     static SurfacePtr RasterizeSvg(std::span<const std::uint8_t> bytes, int width, int height,
                                    std::string& error);
+    // An 8-bit RGBA PNG of a surface of any format.
     static std::vector<std::uint8_t> EncodePng(SDL_Surface& surface, std::string& error);
     // An RGBA32 surface of the given size (transparent), or null.
     static SurfacePtr NewSurface(int width, int height);

@@ -38,6 +38,7 @@ bool SpriteAtlas::Add(Sprite& sprite) {
         if (const std::shared_ptr<Texture2D> source = from.lock())
             Blit(*source, fromX, fromTop, width, height, pageTexture, x, y);
     });
+    page.texture->DependOn(sprite.texture());
     const float bottom = static_cast<float>(kPageSize - (y + kBorder + height));
     sprite.PlaceInAtlas(page.texture, Rect(static_cast<float>(x + kBorder), bottom, static_cast<float>(width),
                                            static_cast<float>(height)));

@@ -90,17 +90,34 @@ Extent RasterSize(const SvgSize& natural, Extent asked) {
     return {static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale))};
 }
 
-// Draws the art into `pixels` (a texture of the size the rasteriser gives for `asked`).
-void DrawSvg(const SvgArt& art, Extent asked, const std::string& path, Texture2D& pixels) {
+// One drawing of art at one size: made on any thread (it touches only what it holds), copied into
+// its texture on the drawing thread.
+struct RasterJob {
+    std::shared_ptr<const SvgArt> art;
+    Extent asked;
+    std::string path;
+    SurfacePtr made;
     std::string error;
-    SurfacePtr surface = ImageCodec::RasterizeSvg(art.document, asked.width, asked.height, error);
-    if (!surface) {
-        LogError("Cannot rasterise sprite \"" + path + "\": " + error);
-        return;
+    bool tried = false;
+
+    void Make() {
+        if (tried) return;
+        tried = true;
+        made = ImageCodec::RasterizeSvg(art->document, asked.width, asked.height, error);
     }
-    ++g_library.rasterizations;
-    pixels.Paste(*surface);
-}
+
+    // Draws the art into `pixels` (a texture of the size the rasteriser gives for `asked`).
+    void Finish(Texture2D& pixels) {
+        Make();
+        if (!made) {
+            LogError("Cannot rasterise sprite \"" + path + "\": " + error);
+            return;
+        }
+        ++g_library.rasterizations;
+        pixels.Paste(*made);
+        made.reset();
+    }
+};
 
 // A texture of the SVG drawn so that one world unit has `pixelsPerUnit` pixels. Its size is known at
 // once; the drawing is made when its pixels are first needed. Null, logged, for art that would need
@@ -119,9 +136,10 @@ std::shared_ptr<Texture2D> Rasterize(std::shared_ptr<const SvgArt> art, float pi
                        std::max(1, static_cast<int>(std::lround(height)))};
     const Extent made = RasterSize(art->natural, asked);
     auto texture = std::make_shared<Texture2D>(made.width, made.height);
-    texture->Defer([art = std::move(art), asked, path = std::string(path)](Texture2D& pixels) {
-        DrawSvg(*art, asked, path, pixels);
-    });
+    auto job =
+        std::make_shared<RasterJob>(RasterJob{std::move(art), asked, std::string(path), nullptr, {}, false});
+    texture->Defer([job](Texture2D& pixels) { job->Finish(pixels); });
+    texture->DeferAhead([job] { job->Make(); });
     return texture;
 }
 

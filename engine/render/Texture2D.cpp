@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/GpuTextureCache.h"
@@ -57,6 +61,8 @@ std::vector<std::uint8_t>& Texture2D::Pixels() const {
 void Texture2D::RunPendingWork() const {
     auto& self = const_cast<Texture2D&>(*this);  // pending work is only ever given to a changeable texture
     const std::uint64_t announced = revision_;
+    ahead_.clear();
+    inputs_.clear();
     while (!pending_.empty()) {
         std::vector<std::function<void(Texture2D&)>> work;
         work.swap(pending_);
@@ -69,6 +75,83 @@ void Texture2D::RunPendingWork() const {
 void Texture2D::Defer(std::function<void(Texture2D&)> work) {
     pending_.push_back(std::move(work));
     revision_ = NextRevision();
+}
+
+void Texture2D::DeferAhead(std::function<void()> prepare) {
+    ahead_.push_back(std::move(prepare));
+}
+
+void Texture2D::DependOn(std::weak_ptr<const Texture2D> source) {
+    inputs_.push_back(std::move(source));
+}
+
+namespace {
+
+// The work ahead of one run (each job holds what it reads and writes); kept to reuse its memory, as
+// every frame asks.
+struct WorkAhead {
+    std::vector<std::function<void()>> jobs;
+    std::uint64_t round = 0;
+};
+
+WorkAhead g_ahead;
+
+// More threads than this gain little for the handful of drawings a scene brings.
+constexpr unsigned kMostAheadThreads = 8;
+
+void RunJob(const std::function<void()>& job) {
+    try {
+        job();
+    } catch (const std::exception&) {
+        // The pending work does the job again on the drawing thread, and says what went wrong there.
+    }
+}
+
+}  // namespace
+
+void Texture2D::RunWorkAhead(std::span<const Texture2D* const> textures) {
+    WorkAhead& ahead = g_ahead;
+    ++ahead.round;
+    ahead.jobs.clear();
+    const auto take = [&ahead](const Texture2D& texture) {
+        if (texture.aheadRound_ == ahead.round) return;
+        texture.aheadRound_ = ahead.round;
+        for (auto& job : texture.ahead_)
+            ahead.jobs.push_back(std::move(job));
+        texture.ahead_.clear();
+    };
+    for (const Texture2D* texture : textures) {
+        if (!texture || !texture->HasWorkAhead()) continue;
+        take(*texture);
+        for (const auto& input : texture->inputs_) {
+            if (std::shared_ptr<const Texture2D> source = input.lock()) take(*source);
+        }
+        texture->inputs_.clear();
+    }
+    const unsigned threads = std::min<unsigned>(
+        {static_cast<unsigned>(ahead.jobs.size()), std::thread::hardware_concurrency(), kMostAheadThreads});
+    if (threads <= 1) {
+        for (const auto& job : ahead.jobs)
+            RunJob(job);
+    } else {
+        std::atomic<std::size_t> next{0};
+        const auto work = [&ahead, &next] {
+            for (std::size_t i = next++; i < ahead.jobs.size(); i = next++)
+                RunJob(ahead.jobs[i]);
+        };
+        std::vector<std::thread> helpers;
+        helpers.reserve(threads - 1);
+        try {
+            for (unsigned i = 1; i < threads; ++i)
+                helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No more threads to be had: the ones started and this one share the jobs.
+        }
+        work();
+        for (std::thread& helper : helpers)
+            helper.join();
+    }
+    ahead.jobs.clear();
 }
 
 std::size_t Texture2D::Offset(int x, int y) const {
@@ -139,6 +222,8 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     width_ = surface->w;
     height_ = surface->h;
     pending_.clear();  // the new image replaces whatever was still to be drawn
+    ahead_.clear();
+    inputs_.clear();
     pixels_.clear();
     Paste(*surface);
     return true;

@@ -59,6 +59,17 @@ public:
     // are next needed: pending work runs in the order it was given, just before any read, write or
     // upload. The texture counts as changed at once (its revision moves now, not when the work runs).
     void Defer(std::function<void(Texture2D&)> work);
+    // A part of the pending work that reads only what it was given and writes only its own result, so
+    // that it may run on another thread ahead of the rest (drawing an SVG into an image of its own);
+    // the pending work does it itself when it has not run.
+    void DeferAhead(std::function<void()> prepare);
+    // The pending work copies from `source`: its work ahead runs with this texture's.
+    void DependOn(std::weak_ptr<const Texture2D> source);
+    // Whether there is work ahead for this texture or the ones it copies from.
+    bool HasWorkAhead() const { return !ahead_.empty() || !inputs_.empty(); }
+    // Runs the work ahead of these textures and of those they copy from, spread over the machine's
+    // cores, before their pixels are needed (the frame that first shows a scene draws much new art).
+    static void RunWorkAhead(std::span<const Texture2D* const> textures);
 
     std::string name;
 
@@ -77,6 +88,10 @@ private:
     int height_ = 1;
     mutable std::vector<std::uint8_t> pixels_;  // empty until first needed
     mutable std::vector<std::function<void(Texture2D&)>> pending_;
+    mutable std::vector<std::function<void()>> ahead_;
+    mutable std::vector<std::weak_ptr<const Texture2D>> inputs_;
+    // The last run of work ahead that took this texture in.
+    mutable std::uint64_t aheadRound_ = 0;
     std::uint64_t revision_ = 0;
 };
 

@@ -100,6 +100,35 @@ TEST_F(SpriteLibraryTest, SmallSpritesShareAnAtlasPageButKeepTheirOwnTexture) {
     EXPECT_EQ(sprite->texture()->GetPixelBilinear(0.2f, 0.2f), Color::red());
 }
 
+// The frame that first shows a scene draws its new art on several threads before the page that holds
+// it is copied: the same pixels as drawing it there and then, each drawing made once.
+TEST_F(SpriteLibraryTest, ArtDrawnAheadOnOtherThreadsIsTheArtDrawnWhenFirstWanted) {
+    Write("Balls/stripes.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='60'>"
+          "<rect width='90' height='20' fill='#00ff00'/><rect y='20' width='90' height='40' "
+          "fill='#ffff00'/></svg>");
+    const auto drawn = [this](bool ahead) {
+        StaticReset::ResetAll();
+        Resources::SetRoot(root);
+        auto halves = SpriteLibrary::LoadSprite("Balls/halves");
+        auto stripes = SpriteLibrary::LoadSprite("Balls/stripes");
+        const Texture2D* page = halves->source().texture;
+        EXPECT_EQ(stripes->source().texture, page);
+        if (ahead) {
+            EXPECT_TRUE(page->HasWorkAhead());
+            const Texture2D* textures[] = {page, page};
+            Texture2D::RunWorkAhead(textures);
+            EXPECT_FALSE(page->HasWorkAhead());
+            EXPECT_EQ(SpriteLibrary::rasterizeCount(), 0) << "the pixels are copied in when wanted";
+        }
+        std::vector<Color> pixels = page->GetPixels();
+        EXPECT_EQ(SpriteLibrary::rasterizeCount(), 2);
+        return pixels;
+    };
+    const std::vector<Color> inline_ = drawn(false);
+    EXPECT_EQ(drawn(true), inline_);
+}
+
 TEST_F(SpriteLibraryTest, PngKeepsItsPixels) {
     auto sprite = SpriteLibrary::LoadSprite("Background/photo");
     ASSERT_TRUE(sprite);

@@ -1,7 +1,12 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -36,6 +41,36 @@ TEST_F(TextureTest, PngRoundTripKeepsSizeAndEveryPixel) {
     EXPECT_EQ(loaded.GetPixels(), source.GetPixels());
     ExpectColorNear(loaded.GetPixel(0, 0), Color::red());
     ExpectColorNear(loaded.GetPixel(2, 0), Color(0.f, 1.f, 0.f, 0.5f));
+}
+
+// Every channel of every pixel of a picture wider than a few pixels, and a surface of another format
+// whose rows are padded, come back from the PNG as they went in.
+TEST_F(TextureTest, PngOfAWidePictureAndOfAnotherPixelFormatKeepsEveryPixel) {
+    Texture2D wide(37, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 37; ++x)
+            wide.SetPixel(x, y, Color::FromBytes(x * 7, 255 - x * 3, y * 50, 255 - (x + y) % 9 * 20));
+    }
+    Texture2D loaded(1, 1);
+    ASSERT_TRUE(loaded.LoadImage(wide.EncodeToPNG()));
+    EXPECT_EQ(loaded.GetPixels(), wide.GetPixels());
+
+    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24));
+    ASSERT_TRUE(rgb);
+    ASSERT_GT(rgb->pitch, 5 * 3);
+    auto* bytes = static_cast<std::uint8_t*>(rgb->pixels);
+    for (int y = 0; y < 3; ++y) {
+        for (int i = 0; i < 15; ++i)
+            bytes[y * rgb->pitch + i] = static_cast<std::uint8_t>(y * 80 + i * 11);
+    }
+    std::string error;
+    const std::vector<std::uint8_t> png = ImageCodec::EncodePng(*rgb, error);
+    ASSERT_FALSE(png.empty()) << error;
+    ASSERT_TRUE(loaded.LoadImage(png));
+    ASSERT_EQ(loaded.width(), 5);
+    // Rows count from the bottom: the surface's top row is row 2.
+    EXPECT_EQ(loaded.GetPixel(1, 2), Color::FromBytes(33, 44, 55, 255));
+    EXPECT_EQ(loaded.GetPixel(4, 0), Color::FromBytes(36, 47, 58, 255));  // 292, 303 and 314 kept to a byte
 }
 
 TEST_F(TextureTest, BrokenImageBytesLogAndKeepThePixels) {
