@@ -81,9 +81,14 @@ Transform::~Transform() {
         g_moved.transforms[movedSlot_] = nullptr;
 }
 
-void Transform::NoteChanged() {
+bool Transform::movedOnly() const {
+    return changedRound_ != g_moved.round;
+}
+
+void Transform::List(bool changed) {
     SceneEpoch::AdvanceMove();
     if (g_moved.layout != SceneEpoch::layout()) g_moved.Clear();
+    if (changed) changedRound_ = g_moved.round;
     if (movedRound_ == g_moved.round) return;
     movedRound_ = g_moved.round;
     movedSlot_ = g_moved.transforms.size();

@@ -81,6 +81,9 @@ public:
     // destroyed since it was listed reads nullptr.
     static const std::vector<Transform*>& moved();
     static void ClearMoved();
+    // Whether a listed transform was listed only for its own position, rotation or scale (nothing
+    // below it went active or inactive, changed layer, parent or enabled behaviours through it).
+    bool movedOnly() const;
 
 private:
     friend class GameObject;
@@ -98,10 +101,12 @@ private:
     void Move(T& field, const T& value) {
         if (field == value) return;
         field = value;
-        NoteChanged();
+        List(false);
     }
-    // Moves the scene epoch (not its layout) and lists this transform among the moved ones.
-    void NoteChanged();
+    // Moves the scene epoch (not its layout) and lists this transform among the moved ones, for a
+    // change of what lies below it other than its own move (see movedOnly).
+    void NoteChanged() { List(true); }
+    void List(bool changed);
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -111,6 +116,8 @@ private:
     // The round of the moved list this transform was last listed in, and its place there.
     std::uint64_t movedRound_ = 0;
     std::size_t movedSlot_ = 0;
+    // The round of the moved list in which it was last listed for more than its own move.
+    std::uint64_t changedRound_ = 0;
 };
 
 }  // namespace engine

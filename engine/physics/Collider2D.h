@@ -60,13 +60,18 @@ private:
     // The physics space it joined and its place in that space's list.
     std::uint64_t space_ = 0;
     std::size_t slot_ = 0;
-    // The last sync of moved transforms that picked it.
+    // The last sync of moved transforms that picked it, and whether that was for more than a move of
+    // the transforms above it.
     std::uint64_t pickedAt_ = 0;
+    bool pickedFull_ = false;
     // Where its own body belongs, and the layer whose lagging list it waits in while the body still
     // stands elsewhere (-1: none; the physics space puts off moving it until something can see it).
     glm::vec2 posePoint_{0.0f};
     float poseAngle_ = 0.0f;
     int lagLayer_ = -1;
+    // Whether, while it lags, even its pose is still to be worked out (nothing but the transforms
+    // above it moved since it was last read).
+    bool postponed_ = false;
     // The frame whose sync last found its object away from where its body stands.
     std::int64_t laggedAt_ = 0;
     // Its place in the space's list of colliders that rigid bodies carry (kNotCarried: none), and

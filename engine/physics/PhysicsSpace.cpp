@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <utility>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -222,10 +223,8 @@ std::uint32_t PhysicsSpace::StepContactLayers() const {
 void PhysicsSpace::CatchUp(std::uint32_t layerMask) {
     for (std::uint32_t due = layerMask & laggingLayers_; due != 0; due &= due - 1) {
         std::vector<Collider2D*>& waiting = lagging_[static_cast<std::size_t>(std::countr_zero(due))];
-        for (Collider2D* collider : waiting) {
-            PlaceOwnBody(*collider);
-            collider->lagLayer_ = -1;
-        }
+        for (Collider2D* collider : waiting)
+            PlaceLagging(*collider);
         waiting.clear();
     }
     laggingLayers_ &= ~layerMask;
@@ -236,10 +235,9 @@ void PhysicsSpace::PlaceSettled() {
     for (std::uint32_t listed = laggingLayers_; listed != 0; listed &= listed - 1) {
         const int layer = std::countr_zero(listed);
         std::vector<Collider2D*>& waiting = lagging_[static_cast<std::size_t>(layer)];
-        std::erase_if(waiting, [lastFrame](Collider2D* collider) {
+        std::erase_if(waiting, [this, lastFrame](Collider2D* collider) {
             if (collider->laggedAt_ >= lastFrame) return false;
-            PlaceOwnBody(*collider);
-            collider->lagLayer_ = -1;
+            PlaceLagging(*collider);
             return true;
         });
         if (waiting.empty()) laggingLayers_ &= ~(1u << layer);
@@ -260,6 +258,7 @@ void PhysicsSpace::Lag(Collider2D& collider) {
 }
 
 void PhysicsSpace::Unlag(Collider2D& collider) {
+    collider.postponed_ = false;
     if (collider.lagLayer_ < 0) return;
     std::erase(lagging_[static_cast<std::size_t>(collider.lagLayer_)], &collider);
     collider.lagLayer_ = -1;
@@ -317,8 +316,9 @@ void PhysicsSpace::SyncMovedColliders() {
     joinedBodies_.clear();
     for (const Transform* transform : Transform::moved()) {
         if (!transform) continue;
+        const bool full = !transform->movedOnly();
         for (Collider2D* collider : CollidersBelow(*transform))
-            Pick(*collider);
+            Pick(*collider, full);
     }
     if (moved_.size() * kPickedShare < colliders_.size()) {
         std::sort(moved_.begin(), moved_.end(),
@@ -329,14 +329,50 @@ void PhysicsSpace::SyncMovedColliders() {
             if (collider->pickedAt_ == movedSyncs_) moved_.push_back(collider);
         }
     }
-    for (Collider2D* collider : moved_)
-        Carry(*collider, SyncCollider(*collider));
+    for (Collider2D* collider : moved_) {
+        if (!collider->pickedFull_ && CanPostpone(*collider)) {
+            Postpone(*collider);
+        } else {
+            Carry(*collider, SyncCollider(*collider));
+        }
+    }
 }
 
-void PhysicsSpace::Pick(Collider2D& collider) {
-    if (collider.pickedAt_ == movedSyncs_) return;
+void PhysicsSpace::Pick(Collider2D& collider, bool full) {
+    if (collider.pickedAt_ == movedSyncs_) {
+        collider.pickedFull_ = collider.pickedFull_ || full;
+        return;
+    }
     collider.pickedAt_ = movedSyncs_;
+    collider.pickedFull_ = full;
     moved_.push_back(&collider);
+}
+
+// Only the transforms above it moved: it stays live on its layer, and its own static body (the rigid
+// body it belongs to, none, is known while the hierarchy and the bodies stand) only has to be put
+// where they take it, which waits like the placing of any static body.
+bool PhysicsSpace::CanPostpone(const Collider2D& collider) const {
+    const int layer = collider.shape_.settings.layer;
+    return deferPoses_ && collider.ownBody_ && collider.shape_.settings.live && !collider.owner_ &&
+           collider.ownerHierarchy_ == SceneEpoch::hierarchy() && collider.ownerBodies_ == bodiesEpoch_ &&
+           layer >= 0 && layer < static_cast<int>(lagging_.size());
+}
+
+void PhysicsSpace::Postpone(Collider2D& collider) {
+    Lag(collider);
+    collider.laggedAt_ = Time::frameCount();
+    collider.postponed_ = true;
+}
+
+void PhysicsSpace::PlaceLagging(Collider2D& collider) {
+    collider.lagLayer_ = -1;
+    if (collider.postponed_) {
+        collider.postponed_ = false;
+        const bool defer = std::exchange(deferPoses_, false);
+        Carry(collider, SyncCollider(collider));
+        deferPoses_ = defer;
+    }
+    PlaceOwnBody(collider);
 }
 
 std::span<Collider2D* const> PhysicsSpace::CollidersBelow(const Transform& transform) {
@@ -398,6 +434,7 @@ void PhysicsSpace::SyncBody(Rigidbody2D& rigidbody) {
 }
 
 bool PhysicsSpace::SyncCollider(Collider2D& collider) {
+    collider.postponed_ = false;
     const GameObject* object = collider.gameObject();
     if (!object) return false;
     ShapeSettings wanted = collider.shape_.settings;

@@ -75,7 +75,12 @@ private:
     // The colliders at and below the transform (kept until the layout changes).
     std::span<Collider2D* const> CollidersBelow(const Transform& transform);
     void CollectCollidersBelow(const Transform& transform);
-    void Pick(Collider2D& collider);
+    void Pick(Collider2D& collider, bool full = true);
+    // Whether a collider picked for a move alone can wait to be read until its layer is looked at.
+    bool CanPostpone(const Collider2D& collider) const;
+    void Postpone(Collider2D& collider);
+    // Puts a lagging collider's own body where it belongs, reading the collider first if it waited.
+    void PlaceLagging(Collider2D& collider);
     void Carry(Collider2D& collider, bool carried);
     void SyncBody(Rigidbody2D& rigidbody);
     // Whether a rigid body carries the collider.

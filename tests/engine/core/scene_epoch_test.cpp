@@ -40,6 +40,8 @@ struct EpochCase {
     std::vector<GameObject* Scene::*> listed = {};
     // Whether the hierarchy moves (it does whenever the layout does).
     bool hierarchy = false;
+    // Whether the listed transforms were listed for their own moves alone.
+    bool movedOnly = false;
 };
 
 class SceneEpochMoves : public EngineTest, public ::testing::WithParamInterface<EpochCase> {};
@@ -61,6 +63,8 @@ TEST_P(SceneEpochMoves, OnEveryChangeOfTheSceneAndOnlyThen) {
     for (GameObject* Scene::*object : GetParam().listed)
         listed.push_back((scene.*object)->transform());
     EXPECT_EQ(Transform::moved(), listed);
+    for (const Transform* transform : listed)
+        EXPECT_EQ(transform->movedOnly(), GetParam().movedOnly) << transform->gameObject()->name();
 }
 
 const glm::quat kTurn = glm::angleAxis(0.5f, glm::vec3(0.0f, 0.0f, 1.0f));
@@ -74,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true,
                   false,
-                  {&Scene::child}},
+                  {&Scene::child},
+                  false,
+                  true},
         EpochCase{"samePosition",
                   [](Scene& s) {
                       s.child->transform()->SetPosition({0, 0, 0});
@@ -86,12 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true,
                   false,
-                  {&Scene::child}},
+                  {&Scene::child},
+                  false,
+                  true},
         EpochCase{"localRotation",
                   [](Scene& s) { s.child->transform()->SetLocalRotation(kTurn); },
                   true,
                   false,
-                  {&Scene::child}},
+                  {&Scene::child},
+                  false,
+                  true},
         EpochCase{"sameRotation", [](Scene& s) { s.child->transform()->SetRotation(glm::quat(1, 0, 0, 0)); },
                   false},
         EpochCase{"eulerAngles",
@@ -100,14 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true,
                   false,
-                  {&Scene::child}},
+                  {&Scene::child},
+                  false,
+                  true},
         EpochCase{"localScale",
                   [](Scene& s) {
                       s.child->transform()->SetLocalScale({2, 2, 1});
                   },
                   true,
                   false,
-                  {&Scene::child}},
+                  {&Scene::child},
+                  false,
+                  true},
         EpochCase{"sameScale",
                   [](Scene& s) {
                       s.child->transform()->SetLossyScale({1, 1, 1});
@@ -119,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true,
                   false,
-                  {&Scene::child}},
+                  {&Scene::child},
+                  false,
+                  true},
         EpochCase{"parent",
                   [](Scene& s) { s.child->transform()->SetParent(s.other->transform()); },
                   true,

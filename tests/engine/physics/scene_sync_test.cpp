@@ -271,6 +271,21 @@ TEST_F(TurningHub, ColliderDestroyedBeforeItsLayerIsLookedAtAgainIsGone) {
     EXPECT_EQ(NamesAt({-1, 0}), Names{"bubble"});
 }
 
+// A cell that waited through the hub's turns unread is read whole once anything changes on it: a new
+// layer finds it where the turns took it, and switched off it is gone from both layers.
+TEST_F(TurningHub, ACellThatWaitedIsReadWholeWhenItChanges) {
+    TurnHalfWay();
+    cell->SetLayer(kBubbleLayer);
+    EXPECT_EQ(NamesAt({0, 1}, kBubbleLayer), Names{"cell"});
+    EXPECT_TRUE(NamesAt({0, -1}).empty());
+    hub->transform()->SetRotation(glm::angleAxis(glm::radians(270.0f), glm::vec3(0, 0, 1)));
+    NamesAt({0, 0}, kCellLayer);
+    cell->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_TRUE(NamesAt({-1, 0}).empty());
+    cell->GetComponent<Collider2D>()->SetEnabled(true);
+    EXPECT_EQ(NamesAt({-1, 0}, kBubbleLayer), Names{"cell"});
+}
+
 // Box2D works the mass of a body out again when its kind or its frozen rotation changes; a dynamic body
 // without colliders must still weigh 1.
 TEST_F(SceneSync, BodyWithoutCollidersKeepsItsWeightThroughChangesOfKindAndRotation) {
