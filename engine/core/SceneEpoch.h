@@ -20,7 +20,12 @@ namespace engine {
 // list their own moves (Transform::moved); a component that joins or leaves something keeping copies
 // tells that itself (the physics hears of its colliders and rigid bodies).
 //
-// A third count, the layout, moves only when nothing of the above can say what changed (a fresh
+// A third count, the interface state, moves with the hierarchy and whenever an object inside the
+// interface (at or below a RectTransform) goes active or inactive, changes layer or has a behaviour
+// enabled or disabled: which widgets a canvas draws holds while it stands (a canvas on an inactive
+// object draws none).
+//
+// A fourth count, the layout, moves only when nothing of the above can say what changed (a fresh
 // engine): while it stands still, whatever keeps a copy need only re-read the listed transforms and
 // what hangs below them, and what it keeps by hierarchy (which object lies under which) holds while
 // the hierarchy stands too.
@@ -28,16 +33,24 @@ class SceneEpoch {
 public:
     static std::uint64_t current() { return count_; }
     static std::uint64_t hierarchy() { return hierarchy_; }
+    static std::uint64_t interfaceState() { return state_; }
     static std::uint64_t layout() { return layout_; }
     static void Advance() {
         ++count_;
         ++hierarchy_;
+        ++state_;
         ++layout_;
     }
     // A change of the hierarchy (see above).
     static void Reshape() {
         ++count_;
         ++hierarchy_;
+        ++state_;
+    }
+    // A change of state that a transform lists (see above), inside the interface or not.
+    static void Restate(bool inInterface) {
+        ++count_;
+        if (inInterface) ++state_;
     }
     // A change that a transform lists, or that whatever keeps copies reads straight from its source
     // (see above).
@@ -46,6 +59,7 @@ public:
 private:
     static std::uint64_t count_;
     static std::uint64_t hierarchy_;
+    static std::uint64_t state_;
     static std::uint64_t layout_;
 };
 

@@ -85,8 +85,21 @@ bool Transform::movedOnly() const {
     return changedRound_ != g_moved.round;
 }
 
+// Whether an interface rectangle holds this transform (or is it): a change of state there may change
+// the widgets a canvas draws.
+bool Transform::InInterface() const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t->laysOutInterface_) return true;
+    }
+    return false;
+}
+
 void Transform::List(bool changed) {
-    SceneEpoch::AdvanceMove();
+    if (changed) {
+        SceneEpoch::Restate(InInterface());
+    } else {
+        SceneEpoch::AdvanceMove();
+    }
     if (g_moved.layout != SceneEpoch::layout()) g_moved.Clear();
     if (changed) changedRound_ = g_moved.round;
     if (movedRound_ == g_moved.round) return;

@@ -85,6 +85,10 @@ public:
     // below it went active or inactive, changed layer, parent or enabled behaviours through it).
     bool movedOnly() const;
 
+protected:
+    // For the interface's rectangles: changes below them concern the canvases (SceneEpoch::state).
+    void MarkInterface() { laysOutInterface_ = true; }
+
 private:
     friend class GameObject;
     friend class detail::DestroyQueue;
@@ -107,12 +111,15 @@ private:
     // change of what lies below it other than its own move (see movedOnly).
     void NoteChanged() { List(true); }
     void List(bool changed);
+    bool InInterface() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // Whether this is an interface widget's rectangle (a RectTransform).
+    bool laysOutInterface_ = false;
     // The round of the moved list this transform was last listed in, and its place there.
     std::uint64_t movedRound_ = 0;
     std::size_t movedSlot_ = 0;

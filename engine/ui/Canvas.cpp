@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/core/SceneEpoch.h"
 #include "engine/core/StaticState.h"
 #include "engine/render/InstanceList.h"
 #include "engine/render/SortingLayers.h"
@@ -134,10 +135,16 @@ void Canvas::FitTo(const OrthographicView& view) {
 // The walk borrows the kept list (a walk started by a widget during the walk makes its own).
 template <class Visit>
 void Canvas::ForEachGraphic(Visit&& visit) const {
-    std::vector<Graphic*> graphics = std::move(graphics_);
-    VisitWidgets(*gameObject(), *this, visit, graphics);
-    graphics.clear();
-    graphics_ = std::move(graphics);
+    if (!gameObject()->activeInHierarchy()) return;  // none of its widgets is active
+    if (widgetsAt_ != SceneEpoch::interfaceState()) {
+        widgets_.clear();
+        auto add = [this](Graphic& graphic) { widgets_.push_back(&graphic); };
+        VisitWidgets(*gameObject(), *this, add, graphics_);
+        graphics_.clear();
+        widgetsAt_ = SceneEpoch::interfaceState();
+    }
+    for (Graphic* graphic : widgets_)
+        visit(*graphic);
 }
 
 void Canvas::Draw(DrawList& list) {

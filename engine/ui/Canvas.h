@@ -76,6 +76,10 @@ private:
     OrthographicView view_;
     // The widgets of one object at a time during a walk (kept to reuse its memory).
     mutable std::vector<Graphic*> graphics_;
+    // The enabled widgets in drawing order as the walk found them at the interface state `widgetsAt_`
+    // (0: never), which they keep while it stands (SceneEpoch::interfaceState).
+    mutable std::vector<Graphic*> widgets_;
+    mutable std::uint64_t widgetsAt_ = 0;
 };
 
 }  // namespace engine

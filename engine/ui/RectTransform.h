@@ -18,6 +18,8 @@ namespace engine {
 // parent's space.
 class RectTransform : public Transform {
 public:
+    RectTransform() { MarkInterface(); }
+
     glm::vec2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(glm::vec2 anchor);
     glm::vec2 anchorMax() const { return anchorMax_; }

@@ -151,6 +151,41 @@ TEST_F(UiEventTest, PointerIsOverTheUiOnlyOverActiveRaycastTargets) {
     EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject(5)) << "no such finger";
 }
 
+// The widgets a canvas hit-tests follow every change of which ones take part, between frames in which
+// nothing else changed: a group without a rectangle of its own switched off and on, a picture added
+// in a corner and destroyed, and the canvas moved under a world object that goes inactive.
+TEST_F(UiEventTest, TheWidgetsUnderThePointerFollowTheSceneFromFrameToFrame) {
+    Input::InjectMouseMove(ScreenOf(centre));
+    ASSERT_TRUE(PointerOverUi());
+    GameObject* group = GameObject::Create("Group", canvas->transform());
+    image->transform()->SetParent(group->transform());
+    EXPECT_TRUE(PointerOverUi());
+    group->SetActive(false);
+    EXPECT_FALSE(PointerOverUi());
+    group->SetActive(true);
+    EXPECT_TRUE(PointerOverUi());
+
+    Input::InjectMouseMove(ScreenOf(outside));
+    EXPECT_FALSE(PointerOverUi());
+    RectTransform* corner = Widget("Corner", {0.f, 0.f}, {100.f, 100.f}, {0.f, 0.f});
+    corner->gameObject()->AddComponent<Image>();
+    EXPECT_FALSE(PointerOverUi()) << "the corner picture covers 0..50";
+    corner->SetAnchoredPosition({100.f, 100.f});
+    EXPECT_TRUE(PointerOverUi());
+    Object::Destroy(corner->gameObject());
+    StepFrames(1);
+    EXPECT_FALSE(PointerOverUi());
+
+    Input::InjectMouseMove(ScreenOf(centre));
+    GameObject* world = GameObject::Create("World");
+    canvas->transform()->SetParent(world->transform());
+    EXPECT_TRUE(PointerOverUi());
+    world->SetActive(false);
+    EXPECT_FALSE(PointerOverUi());
+    world->SetActive(true);
+    EXPECT_TRUE(PointerOverUi());
+}
+
 TEST_F(UiEventTest, EventsGoToTheTopmostWidgetAndUpToTheNearestHandler) {
     // A panel over the button's right half, with a picture child but its handler on the panel.
     RectTransform* panel = Widget("Panel", {100.f, 0.f}, {200.f, 100.f});
