@@ -7,6 +7,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -228,6 +229,78 @@ void PhysicsSpace::CatchUp(std::uint32_t layerMask) {
         waiting.clear();
     }
     laggingLayers_ &= ~layerMask;
+}
+
+namespace {
+
+// Beyond its own box, what a dynamic body's fixture may reach in a step: Box2D's fattening of the
+// boxes it pairs by (0.1 and twice the step's motion) with room to spare.
+constexpr float kReachSlack = 0.5f;
+constexpr float kReachMotion = 4.0f;
+
+// The radius around its body's origin that a collider's outline stays within.
+float ExtentOf(const ShapeGeometry& geometry) {
+    const float outline =
+        geometry.kind == ShapeGeometry::Kind::Circle ? geometry.radius : 0.5f * glm::length(geometry.size);
+    return glm::length(geometry.center) + outline;
+}
+
+}  // namespace
+
+void PhysicsSpace::CatchUpNear(std::uint32_t layerMask, float dt) {
+    const std::uint32_t due = layerMask & laggingLayers_;
+    if (due == 0) return;
+    reach_.clear();
+    for (const Rigidbody2D* rigidbody : bodies_) {
+        const b2Body* body = rigidbody->body_;
+        if (!body || body->GetType() != b2_dynamicBody || !body->IsEnabled()) continue;
+        const float margin = kReachSlack + kReachMotion * body->GetLinearVelocity().Length() * dt;
+        for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                const b2AABB& box = f->GetAABB(child);
+                reach_.push_back({ToGlm(box.lowerBound) - margin, ToGlm(box.upperBound) + margin});
+            }
+        }
+    }
+    for (std::uint32_t left = due; left != 0; left &= left - 1) {
+        const int layer = std::countr_zero(left);
+        std::vector<Collider2D*>& waiting = lagging_[static_cast<std::size_t>(layer)];
+        std::erase_if(waiting, [this](Collider2D* collider) {
+            if (!NearADynamicFixture(*collider)) return false;
+            PlaceLagging(*collider);
+            return true;
+        });
+        if (waiting.empty()) laggingLayers_ &= ~(1u << layer);
+    }
+}
+
+// Where its body stands now and where it belongs: either near a fixture's reach means it may take
+// part in the step.
+bool PhysicsSpace::NearADynamicFixture(const Collider2D& collider) const {
+    struct Spot {
+        glm::vec2 at;
+        float extent;
+    };
+    Spot spots[2];
+    int count = 0;
+    const float applied = ExtentOf(collider.shape_.settings.geometry);
+    if (const b2Body* body = collider.ownBody_) spots[count++] = {ToGlm(body->GetPosition()), applied};
+    if (collider.postponed_) {
+        // Not read since its transforms moved (and maybe scaled): where and how large they make it.
+        const Placement2D at = Placement2D::Of(*collider.transform());
+        spots[count++] = {at.point, std::max(applied, ExtentOf(collider.Outline(at.scale)))};
+    } else {
+        spots[count++] = {collider.posePoint_, applied};
+    }
+    for (const Reach& reach : reach_) {
+        for (int i = 0; i < count; ++i) {
+            const auto [at, extent] = spots[i];
+            if (at.x + extent >= reach.low.x && at.x - extent <= reach.high.x &&
+                at.y + extent >= reach.low.y && at.y - extent <= reach.high.y)
+                return true;
+        }
+    }
+    return false;
 }
 
 void PhysicsSpace::PlaceSettled() {
@@ -505,7 +578,7 @@ void PhysicsSpace::PlaceOwnBody(Collider2D& collider) {
 
 void PhysicsSpace::Simulate(float dt) {
     SyncTransforms();
-    CatchUp(StepContactLayers());
+    CatchUpNear(StepContactLayers(), dt);
     world_.Step(dt, Physics2D::gravity());
     for (Rigidbody2D* rigidbody : bodies_)
         WriteBack(*rigidbody);

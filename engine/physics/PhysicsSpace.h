@@ -104,6 +104,10 @@ private:
     std::uint32_t StepContactLayers() const;
     // Moves the own bodies of the lagging colliders on the layers in `layerMask`.
     void CatchUp(std::uint32_t layerMask);
+    // The same before a step of `dt` seconds, for the colliders that stand, or belong, near enough to
+    // a dynamic body's fixture to meet it in the step; the rest wait on.
+    void CatchUpNear(std::uint32_t layerMask, float dt);
+    bool NearADynamicFixture(const Collider2D& collider) const;
     static void KeepWeight(Rigidbody2D& rigidbody);
     void WriteBack(Rigidbody2D& rigidbody);
     void Deliver(const ContactEvent& event, bool toA);
@@ -139,6 +143,13 @@ private:
     // matter (Box2D solves its contacts in the order its tree found them); then every body moves
     // at once, in the order of the colliders.
     std::array<std::vector<Collider2D*>, 32> lagging_;
+    // Where the dynamic bodies' fixtures may reach in the step being caught up for (world boxes, kept
+    // to reuse their memory).
+    struct Reach {
+        glm::vec2 low;
+        glm::vec2 high;
+    };
+    std::vector<Reach> reach_;
     std::uint32_t laggingLayers_ = 0;
     bool deferPoses_ = false;
     // The scene epoch and layout the world was last brought up to date at (0: never), and whether a

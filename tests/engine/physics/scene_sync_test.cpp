@@ -260,6 +260,42 @@ TEST_F(TurningHub, StepTouchesACellThatArrivedWhereABodyWaitsAndFollowsTheLayerM
     EXPECT_EQ(log->PhasesWith("cell"), std::vector<ContactPhase>{ContactPhase::Enter});
 }
 
+// A fast trigger flying at the turned wheel from afar meets the cell in the same step, and leaves it in
+// the same step, as it meets and leaves a cell that stood there all along: what waits far from every
+// moving fixture is put in place once the fixture comes near.
+TEST_F(TurningHub, AFastTriggerMeetsAWaitingCellInTheStepItWouldMeetAStandingOne) {
+    const auto stepsOfContact = [this](bool turned) {
+        GameObject* target = cell;
+        if (turned) {
+            TurnHalfWay();  // the cell now stands at (0, 1), moved there unread
+        } else {
+            target = Object("standing", {0, 1}, kCellLayer);
+            AddCircle(target, 0.2f, true);
+            Object::Destroy(cell);
+            StepPhysics();
+        }
+        GameObject* shot = Object("shot", {0, 6}, kShotLayer);
+        AddBody(shot, 0.0f, {0, -30});
+        AddCircle(shot, 0.2f, true);
+        auto* log = shot->AddComponent<ContactLog>();
+        std::vector<int> changes;
+        std::size_t seen = 0;
+        for (int step = 0; step < 30; ++step) {
+            StepPhysics();
+            const std::size_t now = log->PhasesWith(target->name()).size();
+            if (now != seen) changes.push_back(step);
+            seen = now;
+        }
+        EXPECT_EQ(log->PhasesWith(target->name()).front(), ContactPhase::Enter);
+        return changes;
+    };
+    const std::vector<int> waiting = stepsOfContact(true);
+    SetUp();
+    const std::vector<int> standing = stepsOfContact(false);
+    EXPECT_FALSE(standing.empty());
+    EXPECT_EQ(waiting, standing);
+}
+
 // The cell goes at the end of the frame of the hub's last turn, before anything looks at its layer.
 TEST_F(TurningHub, ColliderDestroyedBeforeItsLayerIsLookedAtAgainIsGone) {
     TurnHalfWay();
