@@ -421,14 +421,14 @@ void PhysicsSpace::Pick(Collider2D& collider, bool full) {
     moved_.push_back(&collider);
 }
 
-// Only the transforms above it moved: it stays live on its layer, and its own static body (the rigid
-// body it belongs to, none, is known while the hierarchy and the bodies stand) only has to be put
-// where they take it, which waits like the placing of any static body.
-bool PhysicsSpace::CanPostpone(const Collider2D& collider) const {
+// Only the transforms above it moved: it stays live on its layer, and while no rigid body carries it
+// its own static body only has to be put where they take it, which waits like the placing of any
+// static body.
+bool PhysicsSpace::CanPostpone(const Collider2D& collider) {
     const int layer = collider.shape_.settings.layer;
-    return deferPoses_ && collider.ownBody_ && collider.shape_.settings.live && !collider.owner_ &&
-           collider.ownerHierarchy_ == SceneEpoch::hierarchy() && collider.ownerBodies_ == bodiesEpoch_ &&
-           layer >= 0 && layer < static_cast<int>(lagging_.size());
+    return deferPoses_ && collider.ownBody_ && collider.shape_.settings.live &&
+           collider.shape_.settings.body == collider.ownBody_ && layer >= 0 &&
+           layer < static_cast<int>(lagging_.size()) && !OwnerOf(collider);
 }
 
 void PhysicsSpace::Postpone(Collider2D& collider) {

@@ -77,7 +77,7 @@ private:
     void CollectCollidersBelow(const Transform& transform);
     void Pick(Collider2D& collider, bool full = true);
     // Whether a collider picked for a move alone can wait to be read until its layer is looked at.
-    bool CanPostpone(const Collider2D& collider) const;
+    bool CanPostpone(const Collider2D& collider);
     void Postpone(Collider2D& collider);
     // Puts a lagging collider's own body where it belongs, reading the collider first if it waited.
     void PlaceLagging(Collider2D& collider);
