@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/SceneEpoch.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
@@ -56,7 +57,7 @@ void BallOverlapIndex::Take() {
     entries_.clear();
     entries_.reserve(all.size());
     for (engine::Collider2D* collider : all) {
-        const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(collider);
+        const auto* circle = engine::ComponentType::Cast<const engine::CircleCollider2D>(collider);
         if (!circle || circle->offset() != glm::vec2(0.0f)) {
             usable_ = false;
             return;

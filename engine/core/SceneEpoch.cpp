@@ -6,7 +6,7 @@ namespace engine {
 
 std::uint64_t SceneEpoch::count_ = 1;
 std::uint64_t SceneEpoch::hierarchy_ = 1;
-std::uint64_t SceneEpoch::state_ = 1;
+std::uint64_t SceneEpoch::interfaceState_ = 1;
 std::uint64_t SceneEpoch::layout_ = 1;
 
 namespace {

@@ -221,20 +221,28 @@ std::uint32_t PhysicsSpace::StepContactLayers() const {
     return layers;
 }
 
-void PhysicsSpace::CatchUp(std::uint32_t layerMask) {
-    for (std::uint32_t due = layerMask & laggingLayers_; due != 0; due &= due - 1) {
-        std::vector<Collider2D*>& waiting = lagging_[static_cast<std::size_t>(std::countr_zero(due))];
-        for (Collider2D* collider : waiting)
+template <class Due>
+void PhysicsSpace::PlaceLaggingWhere(std::uint32_t layerMask, Due due) {
+    for (std::uint32_t left = layerMask & laggingLayers_; left != 0; left &= left - 1) {
+        const int layer = std::countr_zero(left);
+        std::vector<Collider2D*>& waiting = lagging_[static_cast<std::size_t>(layer)];
+        std::erase_if(waiting, [this, &due](Collider2D* collider) {
+            if (!due(*collider)) return false;
             PlaceLagging(*collider);
-        waiting.clear();
+            return true;
+        });
+        if (waiting.empty()) laggingLayers_ &= ~(1u << layer);
     }
-    laggingLayers_ &= ~layerMask;
+}
+
+void PhysicsSpace::CatchUp(std::uint32_t layerMask) {
+    PlaceLaggingWhere(layerMask, [](const Collider2D&) { return true; });
 }
 
 namespace {
 
 // Beyond its own box, what a dynamic body's fixture may reach in a step: Box2D's fattening of the
-// boxes it pairs by (0.1 and twice the step's motion) with room to spare.
+// boxes it pairs by (0.1, and four times the step's motion) with room to spare.
 constexpr float kReachSlack = 0.5f;
 constexpr float kReachMotion = 4.0f;
 
@@ -248,8 +256,7 @@ float ExtentOf(const ShapeGeometry& geometry) {
 }  // namespace
 
 void PhysicsSpace::CatchUpNear(std::uint32_t layerMask, float dt) {
-    const std::uint32_t due = layerMask & laggingLayers_;
-    if (due == 0) return;
+    if ((layerMask & laggingLayers_) == 0) return;
     reach_.clear();
     for (const Rigidbody2D* rigidbody : bodies_) {
         const b2Body* body = rigidbody->body_;
@@ -262,16 +269,8 @@ void PhysicsSpace::CatchUpNear(std::uint32_t layerMask, float dt) {
             }
         }
     }
-    for (std::uint32_t left = due; left != 0; left &= left - 1) {
-        const int layer = std::countr_zero(left);
-        std::vector<Collider2D*>& waiting = lagging_[static_cast<std::size_t>(layer)];
-        std::erase_if(waiting, [this](Collider2D* collider) {
-            if (!NearADynamicFixture(*collider)) return false;
-            PlaceLagging(*collider);
-            return true;
-        });
-        if (waiting.empty()) laggingLayers_ &= ~(1u << layer);
-    }
+    PlaceLaggingWhere(layerMask,
+                      [this](const Collider2D& collider) { return NearADynamicFixture(collider); });
 }
 
 // Where its body stands now and where it belongs: either near a fixture's reach means it may take
@@ -305,16 +304,8 @@ bool PhysicsSpace::NearADynamicFixture(const Collider2D& collider) const {
 
 void PhysicsSpace::PlaceSettled() {
     const std::int64_t lastFrame = std::int64_t{Time::frameCount()} - 1;
-    for (std::uint32_t listed = laggingLayers_; listed != 0; listed &= listed - 1) {
-        const int layer = std::countr_zero(listed);
-        std::vector<Collider2D*>& waiting = lagging_[static_cast<std::size_t>(layer)];
-        std::erase_if(waiting, [this, lastFrame](Collider2D* collider) {
-            if (collider->laggedAt_ >= lastFrame) return false;
-            PlaceLagging(*collider);
-            return true;
-        });
-        if (waiting.empty()) laggingLayers_ &= ~(1u << layer);
-    }
+    PlaceLaggingWhere(~std::uint32_t{0},
+                      [lastFrame](const Collider2D& collider) { return collider.laggedAt_ < lastFrame; });
 }
 
 void PhysicsSpace::Lag(Collider2D& collider) {

@@ -81,6 +81,9 @@ private:
     void Postpone(Collider2D& collider);
     // Puts a lagging collider's own body where it belongs, reading the collider first if it waited.
     void PlaceLagging(Collider2D& collider);
+    // The same for the lagging colliders on the layers in `layerMask` for which `due` says so.
+    template <class Due>
+    void PlaceLaggingWhere(std::uint32_t layerMask, Due due);
     void Carry(Collider2D& collider, bool carried);
     void SyncBody(Rigidbody2D& rigidbody);
     // Whether a rigid body carries the collider.

@@ -100,10 +100,11 @@ struct RasterJob {
     std::string error;
     bool tried = false;
 
+    // A drawing that threw is left to the drawing thread, where the error shows.
     void Make() {
         if (tried) return;
-        tried = true;
         made = ImageCodec::RasterizeSvg(art->document, asked.width, asked.height, error);
+        tried = true;
     }
 
     // Draws the art into `pixels` (a texture of the size the rasteriser gives for `asked`).

@@ -87,14 +87,8 @@ void Texture2D::DependOn(std::weak_ptr<const Texture2D> source) {
 
 namespace {
 
-// The work ahead of one run (each job holds what it reads and writes); kept to reuse its memory, as
-// every frame asks.
-struct WorkAhead {
-    std::vector<std::function<void()>> jobs;
-    std::uint64_t round = 0;
-};
-
-WorkAhead g_ahead;
+// The work ahead of one run (each job holds what it reads and writes); kept to reuse its memory.
+std::vector<std::function<void()>> g_jobs;
 
 // More threads than this gain little for the handful of drawings a scene brings.
 constexpr unsigned kMostAheadThreads = 8;
@@ -109,15 +103,13 @@ void RunJob(const std::function<void()>& job) {
 
 }  // namespace
 
+// A texture's work ahead is taken once: what is taken leaves it.
 void Texture2D::RunWorkAhead(std::span<const Texture2D* const> textures) {
-    WorkAhead& ahead = g_ahead;
-    ++ahead.round;
-    ahead.jobs.clear();
-    const auto take = [&ahead](const Texture2D& texture) {
-        if (texture.aheadRound_ == ahead.round) return;
-        texture.aheadRound_ = ahead.round;
+    std::vector<std::function<void()>>& jobs = g_jobs;
+    jobs.clear();
+    const auto take = [&jobs](const Texture2D& texture) {
         for (auto& job : texture.ahead_)
-            ahead.jobs.push_back(std::move(job));
+            jobs.push_back(std::move(job));
         texture.ahead_.clear();
     };
     for (const Texture2D* texture : textures) {
@@ -129,15 +121,15 @@ void Texture2D::RunWorkAhead(std::span<const Texture2D* const> textures) {
         texture->inputs_.clear();
     }
     const unsigned threads = std::min<unsigned>(
-        {static_cast<unsigned>(ahead.jobs.size()), std::thread::hardware_concurrency(), kMostAheadThreads});
+        {static_cast<unsigned>(jobs.size()), std::thread::hardware_concurrency(), kMostAheadThreads});
     if (threads <= 1) {
-        for (const auto& job : ahead.jobs)
+        for (const auto& job : jobs)
             RunJob(job);
     } else {
         std::atomic<std::size_t> next{0};
-        const auto work = [&ahead, &next] {
-            for (std::size_t i = next++; i < ahead.jobs.size(); i = next++)
-                RunJob(ahead.jobs[i]);
+        const auto work = [&jobs, &next] {
+            for (std::size_t i = next++; i < jobs.size(); i = next++)
+                RunJob(jobs[i]);
         };
         std::vector<std::thread> helpers;
         helpers.reserve(threads - 1);
@@ -151,7 +143,7 @@ void Texture2D::RunWorkAhead(std::span<const Texture2D* const> textures) {
         for (std::thread& helper : helpers)
             helper.join();
     }
-    ahead.jobs.clear();
+    jobs.clear();
 }
 
 std::size_t Texture2D::Offset(int x, int y) const {

@@ -90,8 +90,6 @@ private:
     mutable std::vector<std::function<void(Texture2D&)>> pending_;
     mutable std::vector<std::function<void()>> ahead_;
     mutable std::vector<std::weak_ptr<const Texture2D>> inputs_;
-    // The last run of work ahead that took this texture in.
-    mutable std::uint64_t aheadRound_ = 0;
     std::uint64_t revision_ = 0;
 };
 

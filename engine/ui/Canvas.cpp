@@ -132,19 +132,34 @@ void Canvas::FitTo(const OrthographicView& view) {
     }
 }
 
-// The walk borrows the kept list (a walk started by a widget during the walk makes its own).
+// The kept list is walked; it is made again when the interface changed, unless a walk of it is under
+// way (a widget that changes the interface while it is visited): then this walk goes through the
+// objects with a list of its own, as every walk did before the list was kept.
 template <class Visit>
 void Canvas::ForEachGraphic(Visit&& visit) const {
     if (!gameObject()->activeInHierarchy()) return;  // none of its widgets is active
-    if (widgetsAt_ != SceneEpoch::interfaceState()) {
+    const std::uint64_t state = SceneEpoch::interfaceState();
+    if (widgetsAt_ != state && walking_ == 0) {
         widgets_.clear();
         auto add = [this](Graphic& graphic) { widgets_.push_back(&graphic); };
         VisitWidgets(*gameObject(), *this, add, graphics_);
         graphics_.clear();
-        widgetsAt_ = SceneEpoch::interfaceState();
+        widgetsAt_ = state;
     }
-    for (Graphic* graphic : widgets_)
-        visit(*graphic);
+    if (widgetsAt_ != state) {
+        std::vector<Graphic*> graphics;
+        VisitWidgets(*gameObject(), *this, visit, graphics);
+        return;
+    }
+    struct Walk {
+        int& count;
+        explicit Walk(int& walks) : count(++walks) {}
+        ~Walk() { --count; }
+    } walk(walking_);
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        Graphic& graphic = *widgets_[i];
+        if (graphic.isActiveAndEnabled()) visit(graphic);
+    }
 }
 
 void Canvas::Draw(DrawList& list) {

@@ -80,6 +80,8 @@ private:
     // (0: never), which they keep while it stands (SceneEpoch::interfaceState).
     mutable std::vector<Graphic*> widgets_;
     mutable std::uint64_t widgetsAt_ = 0;
+    // Walks of `widgets_` under way.
+    mutable int walking_ = 0;
 };
 
 }  // namespace engine
