@@ -6,7 +6,8 @@
 //    its --screenshot with), 0 runs the game's logic alone.
 //  - BM_IdleMapFrame: the level map once it has opened, the same two ways.
 // Each measured frame is counted on its own: the counters are the most blocks and bytes one frame
-// took, with the mean over the frames.
+// took, with the mean over the frames; "own" counts the blocks that the game's own code asked for, the
+// rest being taken inside the libraries it calls (SDL's software renderer, SQLite's writes).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,20 +43,26 @@ void MeasureIdleFrames(benchmark::State& state, const char* scene) {
     engine::SceneManager::LoadScene(scene);
     for (int i = 0; i < kSettleFrames; ++i)
         engine::Engine::Frame(kFrame);
-    long most = 0, mostBytes = 0, total = 0, totalBytes = 0;
+    long most = 0, mostBytes = 0, mostOwn = 0, total = 0, totalBytes = 0, totalOwn = 0;
+    bench::AttributeAllocations(true);
     for (auto _ : state) {
         const bench::AllocationWindow frame;
         engine::Engine::Frame(kFrame);
         most = std::max(most, frame.count());
         mostBytes = std::max(mostBytes, frame.bytes());
+        mostOwn = std::max(mostOwn, frame.own());
         total += frame.count();
         totalBytes += frame.bytes();
+        totalOwn += frame.own();
     }
+    bench::AttributeAllocations(false);
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs_worst"] = static_cast<double>(most);
     state.counters["bytes_worst"] = static_cast<double>(mostBytes);
     state.counters["allocs_mean"] = static_cast<double>(total) / frames;
     state.counters["bytes_mean"] = static_cast<double>(totalBytes) / frames;
+    state.counters["own_worst"] = static_cast<double>(mostOwn);
+    state.counters["own_mean"] = static_cast<double>(totalOwn) / frames;
     if (drawing) engine::FrameCapture::End();
     session.Shutdown();
 }

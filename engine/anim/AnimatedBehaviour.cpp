@@ -25,7 +25,13 @@ void AnimatedBehaviour::Awake() {
 }
 
 AnimationRunner AnimatedBehaviour::GuardedRunner() {
-    return [this](std::string_view what, const std::function<void()>& call) { Guarded(this, what, call); };
+    return [this](const CallbackName& what, const std::function<void()>& call) {
+        try {
+            call();
+        } catch (...) {
+            ReportCallbackFailure(this, what.Text(), std::current_exception());
+        }
+    };
 }
 
 void AnimatedBehaviour::AnimateAll(float deltaTime) {

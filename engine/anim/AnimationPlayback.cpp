@@ -51,6 +51,12 @@ bool AnimationPlayback::FinishPass(std::vector<Step>& steps) {
 
 std::vector<AnimationPlayback::Step> AnimationPlayback::Advance(float dt, std::span<const float> eventTimes) {
     std::vector<Step> steps;
+    Advance(dt, eventTimes, steps);
+    return steps;
+}
+
+void AnimationPlayback::Advance(float dt, std::span<const float> eventTimes, std::vector<Step>& steps) {
+    steps.clear();
     double remaining = std::max(static_cast<double>(dt), 0.0);
     for (int pass = 0; playing_ && pass < kMaxPassesPerAdvance; ++pass) {
         const double reach = std::min(cursor_ + remaining, length_);
@@ -63,7 +69,6 @@ std::vector<AnimationPlayback::Step> AnimationPlayback::Advance(float dt, std::s
         const bool endless = passes_ == 0;
         if (length_ <= 0.0 ? endless : remaining <= 0.0) break;
     }
-    return steps;
 }
 
 }  // namespace engine

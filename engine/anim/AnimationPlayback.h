@@ -23,6 +23,8 @@ public:
     // Moves the time on by `dt` seconds and lists, in order, the events crossed, each pass that ended
     // while more follow (PassEnd), and the end of the last pass (End). `eventTimes` must be sorted.
     std::vector<Step> Advance(float dt, std::span<const float> eventTimes);
+    // The same into `steps`, which is emptied first and keeps its room from one frame to the next.
+    void Advance(float dt, std::span<const float> eventTimes, std::vector<Step>& steps);
 
     bool playing() const { return playing_; }
     // Seconds into the current pass.

@@ -3,11 +3,10 @@
 namespace engine {
 
 AnimationPlayer::AnimationPlayer()
-    : runner_([](std::string_view, const std::function<void()>& call) { call(); }) {}
+    : runner_([](const CallbackName&, const std::function<void()>& call) { call(); }) {}
 
 void AnimationPlayer::Play(const AnimationClip& clip, int passes) {
     clip_ = &clip;
-    poseName_ = "pose of '" + clip.name + "'";
     eventTimes_ = clip.EventTimes();
     playback_.Start(clip.length, passes);
     ++generation_;
@@ -21,12 +20,21 @@ void AnimationPlayer::Stop() {
 void AnimationPlayer::Update(float dt) {
     if (!playback_.playing()) return;
     const unsigned generation = generation_;
-    for (const auto& step : playback_.Advance(dt, eventTimes_)) {
+    // Taken out while its steps run, in case a callback updates this player again.
+    std::vector<AnimationPlayback::Step> steps = std::move(steps_);
+    playback_.Advance(dt, eventTimes_, steps);
+    bool replayed = false;
+    for (const auto& step : steps) {
         RunStep(step);
-        if (generation_ != generation) return;
+        if (generation_ != generation) {
+            replayed = true;
+            break;
+        }
     }
+    steps_ = std::move(steps);
+    if (replayed) return;
     const AnimationClip& clip = *clip_;
-    if (clip.sample) runner_(poseName_, [&] { clip.sample(playback_.time()); });
+    if (clip.sample) runner_({"pose of '", clip.name, "'"}, [&] { clip.sample(playback_.time()); });
 }
 
 void AnimationPlayer::RunStep(const AnimationPlayback::Step& step) {
@@ -35,10 +43,10 @@ void AnimationPlayer::RunStep(const AnimationPlayback::Step& step) {
     if (step.kind == Kind::Event) {
         // A copy, so that the call may change the clip's events.
         const AnimationEvent event = clip.events()[step.event];
-        if (event.callback) runner_("event '" + event.name + "' of '" + clip.name + "'", event.callback);
+        if (event.callback) runner_({"event '", event.name, "' of '", clip.name, "'"}, event.callback);
     } else {
         const auto& listener = step.kind == Kind::PassEnd ? onPassEnd : onEnd;
-        if (listener) runner_("end of '" + clip.name + "'", listener);
+        if (listener) runner_({"end of '", clip.name, "'"}, listener);
     }
 }
 

@@ -39,9 +39,8 @@ private:
     void RunStep(const AnimationPlayback::Step& step);
 
     const AnimationClip* clip_ = nullptr;
-    // What the log calls the clip's sampler, made once per play rather than every frame.
-    std::string poseName_;
     AnimationPlayback playback_;
+    std::vector<AnimationPlayback::Step> steps_;  // the room of the last update's steps
     std::vector<float> eventTimes_;
     unsigned generation_ = 0;
     AnimationRunner runner_;

@@ -12,7 +12,7 @@ const std::string kNoState;
 }  // namespace
 
 AnimatorStateMachine::AnimatorStateMachine() {
-    SetRunner([](std::string_view, const std::function<void()>& call) { call(); });
+    SetRunner([](const CallbackName&, const std::function<void()>& call) { call(); });
 }
 
 void AnimatorStateMachine::SetRunner(AnimationRunner runner) {
@@ -77,7 +77,7 @@ void AnimatorStateMachine::Reset() {
 void AnimatorStateMachine::Enter(AnimatorState& state) {
     current_ = &state;
     player_.Play(state.clip, state.clip.loop ? 0 : 1);
-    if (state.onEnter) runner_("entry of state '" + state.name + "'", state.onEnter);
+    if (state.onEnter) runner_({"entry of state '", state.name, "'"}, state.onEnter);
 }
 
 void AnimatorStateMachine::Update(float dt) {

@@ -51,7 +51,7 @@ void Armature::Stop() {
 }
 
 int Armature::AddListener(Listener listener) {
-    listeners_.emplace_back(++lastListener_, std::move(listener));
+    listeners_.emplace_back(++lastListener_, std::make_shared<const Listener>(std::move(listener)));
     return lastListener_;
 }
 
@@ -66,11 +66,15 @@ void Armature::Animate(float deltaTime) {
 void Armature::PassEnded(std::string_view type) {
     ++state_.currentPlayTimes;
     const ArmatureEvent event{type, state_, this};
-    // A copy, so that a listener may add or remove listeners.
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners)
-        runner_(std::string(type) + " listener of '" + event.animationState.name + "'",
-                [&] { listener(event); });
+    // The listeners of this moment, so that a listener may add or remove listeners; the list is taken out
+    // while it is walked, in case a listener ends a pass of this armature again.
+    std::vector<std::shared_ptr<const Listener>> listeners = std::move(calling_);
+    listeners.clear();
+    for (const auto& entry : listeners_) listeners.push_back(entry.second);
+    for (const auto& listener : listeners)
+        runner_({type, " listener of '", event.animationState.name, "'"}, [&] { (*listener)(event); });
+    listeners.clear();
+    calling_ = std::move(listeners);
 }
 
 }  // namespace engine

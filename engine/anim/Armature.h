@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,7 +72,8 @@ private:
     AnimationRunner runner_;
     ArmatureAnimationState state_;
     std::string lastAnimationName_;
-    std::vector<std::pair<int, Listener>> listeners_;
+    std::vector<std::pair<int, std::shared_ptr<const Listener>>> listeners_;
+    std::vector<std::shared_ptr<const Listener>> calling_;  // the room of the listeners of the last pass end
     int lastListener_ = 0;
     ArmatureTracks tracks_{*this};
     ArmatureAnimation animation_{*this};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,8 @@ namespace {
 
 // How long the last write at Close waits for another program to let go of the file.
 constexpr int kLockWaitAtCloseMs = 2000;
+// At most this many list entries of keys written before are kept for the keys written next.
+constexpr std::size_t kSpareKeys = 32;
 
 struct Store {
     PrefMap values;
@@ -23,6 +26,8 @@ struct Store {
     fs::path file;
     PrefsDatabase::Changes pending;  // what the file has not taken yet
     bool waitingForLock = false;     // the last write found the file locked by another program
+    bool writeFailed = false;        // a write of this session failed: the file may lack a value it holds
+    std::vector<decltype(pending.keys)::node_type> spareKeys;  // entries of the pending list, kept for reuse
 };
 
 Store g_store;
@@ -43,12 +48,36 @@ std::string Quoted(const fs::path& path) {
     return text;
 }
 
+// Lists `key` among the pending changes, in an entry of a key written before where one is spare: the
+// periodic saves of a running game take no memory.
+void MarkPending(std::string_view key) {
+    auto& keys = g_store.pending.keys;
+    if (keys.find(key) != keys.end()) return;
+    if (g_store.spareKeys.empty()) {
+        keys.emplace(key);
+        return;
+    }
+    auto entry = std::move(g_store.spareKeys.back());
+    g_store.spareKeys.pop_back();
+    entry.value().assign(key);
+    keys.insert(std::move(entry));
+}
+
+void ClearPending() {
+    auto& keys = g_store.pending.keys;
+    while (!keys.empty()) {
+        auto entry = keys.extract(keys.begin());
+        if (g_store.spareKeys.size() < kSpareKeys) g_store.spareKeys.push_back(std::move(entry));
+    }
+    g_store.pending.deleteAll = false;
+}
+
 // Hands the pending changes to the file. A file locked by another program keeps them pending, to be tried
 // again with the next change, at Save and at Close; any other failure is logged by the database, and the
 // values stay readable for the rest of the session.
 void Flush() {
     if (!g_store.database || g_store.pending.empty()) {
-        g_store.pending = {};
+        ClearPending();
         return;
     }
     switch (g_store.database->Apply(g_store.pending, g_store.values)) {
@@ -63,15 +92,31 @@ void Flush() {
             if (g_store.waitingForLock) Log("The key-value store took the changes that waited for its lock");
             break;
         case PrefsDatabase::Result::Failed:
+            g_store.writeFailed = true;
             break;
     }
     g_store.waitingForLock = false;
-    g_store.pending = {};
+    ClearPending();
 }
 
-void Write(std::string_view key, PrefValue value) {
-    g_store.values.insert_or_assign(std::string(key), std::move(value));
-    g_store.pending.keys.emplace(key);
+// Keeps `value` under `key` and hands the change to the file. The value already kept is not written
+// again (unless a write of this session failed and the file may lack it); changes waiting for the
+// file's lock are still tried again.
+template <typename T, typename V>
+void Write(std::string_view key, const V& value) {
+    const auto found = g_store.values.find(key);
+    if (found == g_store.values.end()) {
+        g_store.values.emplace(std::string(key), T(value));
+    } else if (T* kept = std::get_if<T>(&found->second)) {
+        if (*kept == value && !g_store.writeFailed) {
+            if (!g_store.pending.empty()) Flush();
+            return;
+        }
+        *kept = value;
+    } else {
+        found->second = T(value);
+    }
+    MarkPending(key);
     Flush();
 }
 
@@ -161,7 +206,7 @@ bool Prefs::Open(const fs::path& dataDir) {
     g_store.file = file;
     for (auto& [key, value] : carried) {
         g_store.values.insert_or_assign(key, std::move(value));
-        g_store.pending.keys.insert(key);
+        MarkPending(key);
     }
     Flush();
     return true;
@@ -187,19 +232,19 @@ const fs::path& Prefs::Path() {
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-    Write(key, value);
+    Write<int>(key, value);
 }
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     return Read(key, defaultValue);
 }
 void Prefs::SetFloat(std::string_view key, float value) {
-    Write(key, value);
+    Write<float>(key, value);
 }
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
     return Read(key, defaultValue);
 }
 void Prefs::SetString(std::string_view key, std::string_view value) {
-    Write(key, std::string(value));
+    Write<std::string>(key, value);
 }
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Read(key, std::string(defaultValue));
@@ -212,13 +257,14 @@ bool Prefs::HasKey(std::string_view key) {
 void Prefs::DeleteKey(std::string_view key) {
     const auto found = g_store.values.find(key);
     if (found != g_store.values.end()) g_store.values.erase(found);
-    g_store.pending.keys.emplace(key);
+    MarkPending(key);
     Flush();
 }
 
 void Prefs::DeleteAll() {
     g_store.values.clear();
-    g_store.pending = {.deleteAll = true, .keys = {}};
+    ClearPending();
+    g_store.pending.deleteAll = true;
     Flush();
 }
 

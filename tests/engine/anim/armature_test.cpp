@@ -157,7 +157,28 @@ TEST_F(ArmatureTest, UnknownNamesAndFailingListenersAreLogged) {
     Play("jump");
     StepSeconds(0.25f, kFrame);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("complete listener of 'jump'", LogLevel::Error));
     EXPECT_EQ(after, 1) << "the next listener still hears it";
+
+    chick->AddAnimation("fall", 0.25f).sample = [](float) { throw std::runtime_error("no pose"); };
+    Play("fall");
+    StepSeconds(0.125f, kFrame);
+    EXPECT_TRUE(log.Contains("pose of 'fall'", LogLevel::Error));
+}
+
+// A listener may remove itself and add another while a pass ends: it is heard out this time, and the new
+// one hears from the next pass on.
+TEST_F(ArmatureTest, ListenersChangedWhileAPassEndsTakeEffectFromTheNext) {
+    std::vector<std::string> calls;
+    int first = 0;
+    first = chick->AddListener([&](const ArmatureEvent& e) {
+        calls.push_back("first " + std::string(e.type));
+        chick->RemoveListener(first);
+        chick->AddListener([&](const ArmatureEvent& e2) { calls.push_back("second " + std::string(e2.type)); });
+    });
+    Play("pichai", 2);
+    StepSeconds(1.f, kFrame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first loopComplete", "second complete"}));
 }
 
 TEST_F(ArmatureTest, DrawsAsSpriteFramesSpreadOverEachPass) {

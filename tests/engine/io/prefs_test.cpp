@@ -179,6 +179,35 @@ TEST_F(PrefsTest, DeleteAllReachesTheFile) {
     EXPECT_EQ(Prefs::GetInt("Score2"), 200);
 }
 
+// The saves of a running game write the same keys over and over, long and short, in turn with others,
+// as the same value or a new one, now and then of another type: each reaches the file as last set.
+TEST_F(PrefsTest, KeysWrittenOverAndOverKeepTheirLastValues) {
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    const std::vector<std::string> keys = {"A", "OnlineTime", "InterstitialCount",
+                                           "a rather long key, past any inline room"};
+    for (int round = 0; round < 6; ++round) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const std::string& key = keys[(i + round) % keys.size()];
+            if (round == 3 && i == 0) {
+                Prefs::DeleteKey(key);
+            } else if (round % 2 == 0) {
+                Prefs::SetInt(key, round);
+            } else {
+                Prefs::SetFloat(key, 0.5f);
+                Prefs::SetFloat(key, 0.5f);
+            }
+        }
+        if (round == 1) Prefs::DeleteAll();
+    }
+    Prefs::DeleteKey(keys[0]);
+    Prefs::SetString("OnlineDate", "2026-12-31");
+    Prefs::SetString("OnlineDate", "2026-12-31");
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey(keys[0]));
+    for (std::size_t i = 1; i < keys.size(); ++i) EXPECT_EQ(Prefs::GetFloat(keys[i], -1.f), 0.5f) << keys[i];
+    EXPECT_EQ(Prefs::GetString("OnlineDate"), "2026-12-31");
+}
+
 TEST_F(PrefsTest, SaveWritesEverythingIntoTheMainFile) {
     ASSERT_TRUE(Prefs::Open(folder.path()));
     Prefs::SetInt("Level", 12);
@@ -544,6 +573,26 @@ TEST_F(PrefsTest, AWriteRefusedByAnotherProgramsLockIsWrittenOnceItLetsGo) {
     Reopen();
     EXPECT_EQ(Prefs::GetInt("Gems"), 2);
     EXPECT_EQ(Prefs::GetInt("Level"), 5);
+}
+
+// A value set again as it is kept changes nothing, so it does not wait for another program's lock.
+TEST_F(PrefsTest, AValueSetAgainAsItIsDoesNotWaitForTheFile) {
+    ASSERT_TRUE(Prefs::Open(folder.path()));
+    Prefs::SetFloat("OnlineTime", 12.5f);
+    logging::Capture log;
+    {
+        OtherConnection other(folder / "prefs.db");
+        other.Run("BEGIN IMMEDIATE");
+        Prefs::SetFloat("OnlineTime", 12.5f);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "nothing was written";
+        Prefs::SetFloat("OnlineTime", 13.f);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "a new value is written, and waits";
+        other.Run("ROLLBACK");
+    }
+    Prefs::SetFloat("OnlineTime", 13.f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    Reopen();
+    EXPECT_EQ(Prefs::GetFloat("OnlineTime"), 13.f) << "the same value set again tried the waiting change";
 }
 
 // Closing waits a while for another program's lock: what it let go of in time is written, what it held
