@@ -30,6 +30,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/ads/OfflineAdLayer.h"
 #include "platform/social/OfflineSocialClient.h"
@@ -182,6 +183,9 @@ int RunGame(const CommandLine& options) {
     OfflineAdLayer::Configure({.script = ParseAdScript(options.ads).value_or(AdScript::Ready)});
     OfflineSocialClient::Configure(SocialSettings(options.social));
     Prefs::Open(Application::persistentDataPath());
+    // Art drawn in an earlier run is read back instead of drawn again.
+    if (!Application::persistentDataPath().empty())
+        RasterCache::Use(Application::persistentDataPath() / "cache" / "art");
     if (!options.headless) AudioOutput::OpenDevice();  // no device: the game runs silent, with one warning
     content::RegisterContent();
     // The start-up objects that live through every scene.

@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace {
@@ -59,10 +60,22 @@ private:
 
 // Cold: every load is the first of a fresh engine, with no picture rasterised yet (the library is
 // cleared too, should it ever outlive an engine); "rasterised" counts the pictures the load drew.
+// "art_cache" 0 draws every picture (the game's very first run); 1 finds them in the art cache an
+// earlier run filled (a later start of the game).
 void BM_LoadGameSceneCold(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    const bool artCache = state.range(1) != 0;
+    const std::filesystem::path cache =
+        std::filesystem::temp_directory_path() / ("scene_bench_art_" + std::to_string(getpid()));
+    if (artCache) {
+        SceneBench filling(level);
+        engine::RasterCache::Use(cache);
+        SceneBench::Load();
+    }
     int rasterised = 0;
     for (auto _ : state) {
-        SceneBench bench(static_cast<int>(state.range(0)));
+        SceneBench bench(level);
+        if (artCache) engine::RasterCache::Use(cache);
         engine::SpriteLibrary::Clear();
         const int before = engine::SpriteLibrary::rasterizeCount();
         const auto start = std::chrono::steady_clock::now();
@@ -71,8 +84,14 @@ void BM_LoadGameSceneCold(benchmark::State& state) {
         rasterised = engine::SpriteLibrary::rasterizeCount() - before;
     }
     state.counters["rasterised"] = rasterised;
+    std::error_code ignored;
+    std::filesystem::remove_all(cache, ignored);
 }
-BENCHMARK(BM_LoadGameSceneCold)->ArgName("level")->Arg(1)->Arg(14)->Arg(24)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGameSceneCold)
+    ->ArgNames({"level", "art_cache"})
+    ->ArgsProduct({{1, 14, 24}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DrawGameFrame(benchmark::State& state) {
     SceneBench bench(static_cast<int>(state.range(0)));

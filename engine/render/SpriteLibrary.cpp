@@ -12,6 +12,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/io/Resources.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SvgSize.h"
@@ -99,11 +100,17 @@ struct RasterJob {
     SurfacePtr made;
     std::string error;
     bool tried = false;
+    bool drawn = false;  // by the rasteriser, not found in the art cache
 
     // A drawing that threw is left to the drawing thread, where the error shows.
     void Make() {
         if (tried) return;
-        made = ImageCodec::RasterizeSvg(art->document, asked.width, asked.height, error);
+        made = RasterCache::Find(art->document, asked.width, asked.height);
+        if (!made) {
+            made = ImageCodec::RasterizeSvg(art->document, asked.width, asked.height, error);
+            drawn = made != nullptr;
+            if (made) RasterCache::Keep(art->document, asked.width, asked.height, *made);
+        }
         tried = true;
     }
 
@@ -114,7 +121,7 @@ struct RasterJob {
             LogError("Cannot rasterise sprite \"" + path + "\": " + error);
             return;
         }
-        ++g_library.rasterizations;
+        if (drawn) ++g_library.rasterizations;
         pixels.Paste(*made);
         made.reset();
     }

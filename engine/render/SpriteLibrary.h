@@ -31,7 +31,7 @@ public:
     static void SetPixelsPerUnit(float pixelsPerUnit);
     static float pixelsPerUnit();
 
-    // How many times SVG art was rasterised (for tests and logs).
+    // How many times SVG art was rasterised (for tests and logs); art found in the art cache is not.
     static int rasterizeCount();
     // Forgets every loaded picture.
     static void Clear();
