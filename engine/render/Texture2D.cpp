@@ -50,11 +50,16 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface& surface) {
     return texture;
 }
 
+// The pending work runs before the pixels are first made, so that a drawing that covers the whole texture
+// is copied in at once rather than over a cleared texture.
 std::vector<std::uint8_t>& Texture2D::Pixels() const {
-    if (pixels_.empty())
-        pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
     if (!pending_.empty()) RunPendingWork();
+    if (pixels_.empty()) pixels_.assign(ByteSize(), 0);
     return pixels_;
+}
+
+std::size_t Texture2D::ByteSize() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
 }
 
 // The work was announced as a change when it was deferred: what it writes keeps that revision.
@@ -235,6 +240,12 @@ void Texture2D::WriteRgba(int x, int top, int width, int height, const std::uint
     const int left = std::max(x, 0), right = std::min(x + width, width_);
     const int first = std::max(top, 0), last = std::min(top + height, height_);
     if (left >= right || first >= last) return;
+    if (pixels_.empty() && pending_.empty() && x == 0 && top == 0 && width == width_ && height == height_ &&
+        pitch == width_ * 4) {
+        pixels_.assign(rgba, rgba + ByteSize());
+        revision_ = NextRevision();
+        return;
+    }
     std::vector<std::uint8_t>& pixels = Pixels();
     const std::size_t rowBytes = static_cast<std::size_t>(right - left) * 4;
     for (int row = first; row < last; ++row) {

@@ -80,8 +80,9 @@ public:
 
 private:
     std::size_t Offset(int x, int y) const;
-    // The pixels, made now if they were not yet: transparent, then the pending work.
+    // The pixels, made now if they were not yet: the pending work over a transparent texture.
     std::vector<std::uint8_t>& Pixels() const;
+    std::size_t ByteSize() const;
     void RunPendingWork() const;
 
     int width_ = 1;
