@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioMixer.h"
@@ -20,6 +21,12 @@ std::shared_ptr<engine::AudioMixer> MakeMixer() {
 }
 
 void LoadClips(SoundBase& sound) {
+    std::vector<std::string> names;
+    for (const SoundBase::NamedClip& clip : SoundBase::NamedClips()) names.emplace_back(clip.name);
+    for (const SoundBase::NamedList& list : SoundBase::NamedLists()) {
+        for (int entry = 1; entry <= list.entries; ++entry) names.push_back(list.name + std::to_string(entry));
+    }
+    engine::AudioClips::Preload(names);
     for (const SoundBase::NamedClip& clip : SoundBase::NamedClips())
         sound.*clip.field = engine::AudioClips::Load(clip.name);
     for (const SoundBase::NamedList& list : SoundBase::NamedLists()) {

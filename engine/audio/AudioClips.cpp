@@ -1,7 +1,12 @@
 #include "engine/audio/AudioClips.h"
 
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
@@ -14,8 +19,15 @@ namespace {
 std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> g_clips;
 StaticReset g_reset([] { g_clips.clear(); });
 
+// More threads than this gain little for the few dozen sounds of a scene.
+constexpr unsigned kMostReadThreads = 8;
+
+std::string PathOf(std::string_view name) {
+    return std::string(AudioClips::kFolder) + "/" + std::string(name);
+}
+
 std::shared_ptr<AudioClip> ReadClipFile(std::string_view name) {
-    const std::string path = std::string(AudioClips::kFolder) + "/" + std::string(name);
+    const std::string path = PathOf(name);
     const std::optional<std::filesystem::path> file = Resources::Find(path, ".wav");
     if (!file) {
         LogWarning("no sound is registered as '" + std::string(name) + "' and there is no file " + path +
@@ -39,6 +51,45 @@ std::shared_ptr<AudioClip> AudioClips::Load(std::string_view name) {
     std::shared_ptr<AudioClip> read = ReadClipFile(name);
     Register(read);
     return read;
+}
+
+void AudioClips::Preload(std::span<const std::string> names) {
+    struct Job {
+        std::string name;
+        std::filesystem::path file;
+        WavFile::Samples read;
+    };
+    std::vector<Job> jobs;
+    for (const std::string& name : names) {
+        if (g_clips.contains(name)) continue;
+        if (std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.name == name; })) continue;
+        const std::string path = PathOf(name);
+        if (!Resources::IsSafePath(path)) continue;  // Load refuses it, with the error
+        if (std::optional<std::filesystem::path> file = Resources::Find(path, ".wav"))
+            jobs.push_back({name, std::move(*file), {}});
+    }
+    if (jobs.empty()) return;
+    const auto read = [&jobs](std::size_t i) {
+        const std::optional<std::string> bytes = ReadFile(jobs[i].file);
+        if (!bytes) return;  // Load says so
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+        jobs[i].read = WavFile::Read({data, bytes->size()}, jobs[i].file.string());
+    };
+    WavFile::PrepareForThreads();
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) read(i);
+    };
+    const unsigned helpers = std::min<unsigned>(
+        {kMostReadThreads, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs.size())});
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    for (Job& job : jobs) {
+        if (!job.read.error.empty() || job.read.channels == 0) continue;  // Load says why
+        Register(AudioClip::Create(job.name, std::move(job.read.samples), job.read.channels, job.read.frequency));
+    }
 }
 
 bool AudioClips::Has(std::string_view name) {

@@ -55,26 +55,39 @@ std::shared_ptr<AudioClip> WavFile::Load(const std::filesystem::path& file, std:
 
 std::shared_ptr<AudioClip> WavFile::Decode(std::span<const std::uint8_t> bytes, std::string name,
                                            const std::string& origin) {
+    Samples read = Read(bytes, origin);
+    if (!read.error.empty()) {
+        LogError(read.error);
+        return nullptr;
+    }
+    return AudioClip::Create(std::move(name), std::move(read.samples), read.channels, read.frequency);
+}
+
+void WavFile::PrepareForThreads() {
+    SDL_AudioCVT cvt;
+    SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kFrequency, AUDIO_F32SYS, 1, AudioClip::kFrequency);
+}
+
+WavFile::Samples WavFile::Read(std::span<const std::uint8_t> bytes, const std::string& origin) {
+    Samples read;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec spec{};
     WavBuffer wav;
     if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &wav.bytes, &wav.length)) {
-        LogError("sound file '" + origin + "' is not a WAV file SDL can read: " + SDL_GetError());
-        return nullptr;
+        read.error = "sound file '" + origin + "' is not a WAV file SDL can read: " + SDL_GetError();
+        return read;
     }
     if (spec.freq < AudioClip::kMinFrequency || spec.freq > AudioClip::kMaxFrequency) {
-        LogError("sound file '" + origin + "' has a rate of " + std::to_string(spec.freq) +
-                 " Hz; sounds are read at 8 to 192 kHz");
-        return nullptr;
+        read.error = "sound file '" + origin + "' has a rate of " + std::to_string(spec.freq) +
+                     " Hz; sounds are read at 8 to 192 kHz";
+        return read;
     }
-    const int channels = spec.channels == 1 ? 1 : 2;
+    read.channels = spec.channels == 1 ? 1 : 2;
+    read.frequency = spec.freq;
     std::string error;
-    std::vector<float> samples = ToFloat(spec, wav, channels, error);
-    if (!error.empty()) {
-        LogError("sound file '" + origin + "' cannot be converted: " + error);
-        return nullptr;
-    }
-    return AudioClip::Create(std::move(name), std::move(samples), channels, spec.freq);
+    read.samples = ToFloat(spec, wav, read.channels, error);
+    if (!error.empty()) read.error = "sound file '" + origin + "' cannot be converted: " + error;
+    return read;
 }
 
 }  // namespace engine

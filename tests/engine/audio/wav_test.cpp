@@ -128,5 +128,37 @@ TEST_F(AudioClipFiles, AMissingOrDamagedFileGivesNoClipAndALogLine) {
     EXPECT_TRUE(log.Contains("Refused", LogLevel::Error)) << "a name never reaches outside the asset folder";
 }
 
+// Reading ahead side by side gives the clips one Load after another would, in the same order, and leaves
+// what cannot be read to Load, which says so then.
+TEST_F(AudioClipFiles, PreloadingKeepsTheClipsLoadWouldMakeAndLeavesTheFaultsToIt) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 12; ++i) {
+        names.push_back("swish" + std::to_string(i));
+        Write(names.back(), Wav(1 + i % 2, 22050, 16, Samples16(std::vector<std::int16_t>(100 * i, 100 * i))));
+    }
+    Write("aplauds", "RIFF, then nothing a sound is made of");
+    names.insert(names.begin() + 3, {"aplauds", "Boom", "../prefs", "swish2"});
+    logging::Capture log;
+    AudioClips::Preload(names);
+    EXPECT_TRUE(log.entries().empty()) << "faults are told by Load";
+    std::uint64_t lastId = 0;
+    for (int i = 1; i <= 12; ++i) {
+        const std::string name = "swish" + std::to_string(i);
+        ASSERT_TRUE(AudioClips::Has(name)) << name;
+        const auto clip = AudioClips::Load(name);
+        EXPECT_EQ(clip->channels(), 1 + i % 2) << name;
+        EXPECT_EQ(clip->data().size(), static_cast<std::size_t>(100 * i)) << name;
+        EXPECT_FLOAT_EQ(clip->data().back(), 100.f * i / 32768.f) << name;
+        EXPECT_GT(clip->id(), lastId) << "kept in the order of the names";
+        lastId = clip->id();
+    }
+    EXPECT_FALSE(AudioClips::Has("aplauds"));
+    EXPECT_FALSE(AudioClips::Load("aplauds"));
+    EXPECT_FALSE(AudioClips::Load("Boom"));
+    EXPECT_FALSE(AudioClips::Load("../prefs"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);    // the damaged file, the refused name
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);  // no file for the missing and the refused name
+}
+
 }  // namespace
 }  // namespace engine
