@@ -1,10 +1,13 @@
 #include "engine/audio/AudioClips.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -83,7 +86,16 @@ void AudioClips::Preload(std::span<const std::string> names) {
     const unsigned helpers = std::min<unsigned>(
         {kMostReadThreads, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs.size())});
     std::vector<std::thread> threads;
-    for (unsigned i = 1; i < helpers; ++i) threads.emplace_back(work);
+    try {
+        for (unsigned i = 1; i < helpers; ++i) {
+            threads.emplace_back([&work] {
+                work();
+                SDL_TLSCleanup();  // what SDL keeps for the thread (its error text) goes with it
+            });
+        }
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started and this one share the files.
+    }
     work();
     for (std::thread& thread : threads) thread.join();
     for (Job& job : jobs) {

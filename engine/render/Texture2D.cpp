@@ -139,8 +139,12 @@ void Texture2D::RunWorkAhead(std::span<const Texture2D* const> textures) {
         std::vector<std::thread> helpers;
         helpers.reserve(threads - 1);
         try {
-            for (unsigned i = 1; i < threads; ++i)
-                helpers.emplace_back(work);
+            for (unsigned i = 1; i < threads; ++i) {
+                helpers.emplace_back([&work] {
+                    work();
+                    SDL_TLSCleanup();  // what SDL keeps for the thread (its error text) goes with it
+                });
+            }
         } catch (const std::system_error&) {
             // No more threads to be had: the ones started and this one share the jobs.
         }
