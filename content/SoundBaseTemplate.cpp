@@ -27,11 +27,12 @@ void LoadClips(SoundBase& sound) {
         for (int entry = 1; entry <= list.entries; ++entry) names.push_back(list.name + std::to_string(entry));
     }
     engine::AudioClips::Preload(names);
+    auto name = names.begin();
     for (const SoundBase::NamedClip& clip : SoundBase::NamedClips())
-        sound.*clip.field = engine::AudioClips::Load(clip.name);
+        sound.*clip.field = engine::AudioClips::Load(*name++);
     for (const SoundBase::NamedList& list : SoundBase::NamedLists()) {
         for (int entry = 1; entry <= list.entries; ++entry)
-            (sound.*list.field).push_back(engine::AudioClips::Load(list.name + std::to_string(entry)));
+            (sound.*list.field).push_back(engine::AudioClips::Load(*name++));
     }
 }
 

@@ -23,16 +23,12 @@ void AnimationPlayer::Update(float dt) {
     // Taken out while its steps run, in case a callback updates this player again.
     std::vector<AnimationPlayback::Step> steps = std::move(steps_);
     playback_.Advance(dt, eventTimes_, steps);
-    bool replayed = false;
     for (const auto& step : steps) {
         RunStep(step);
-        if (generation_ != generation) {
-            replayed = true;
-            break;
-        }
+        if (generation_ != generation) break;
     }
     steps_ = std::move(steps);
-    if (replayed) return;
+    if (generation_ != generation) return;
     const AnimationClip& clip = *clip_;
     if (clip.sample) runner_({"pose of '", clip.name, "'"}, [&] { clip.sample(playback_.time()); });
 }

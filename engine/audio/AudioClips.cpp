@@ -3,16 +3,14 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
-#include <atomic>
 #include <map>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/SideBySide.h"
 #include "engine/core/StaticState.h"
 #include "engine/io/Resources.h"
 
@@ -79,25 +77,8 @@ void AudioClips::Preload(std::span<const std::string> names) {
         jobs[i].read = WavFile::Read({data, bytes->size()}, jobs[i].file.string());
     };
     WavFile::PrepareForThreads();
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) read(i);
-    };
-    const unsigned helpers = std::min<unsigned>(
-        {kMostReadThreads, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs.size())});
-    std::vector<std::thread> threads;
-    try {
-        for (unsigned i = 1; i < helpers; ++i) {
-            threads.emplace_back([&work] {
-                work();
-                SDL_TLSCleanup();  // what SDL keeps for the thread (its error text) goes with it
-            });
-        }
-    } catch (const std::system_error&) {
-        // No more threads to be had: the ones started and this one share the files.
-    }
-    work();
-    for (std::thread& thread : threads) thread.join();
+    // What SDL keeps for a helper thread (its error text) goes with the thread.
+    RunSideBySide(jobs.size(), kMostReadThreads, read, SDL_TLSCleanup);
     for (Job& job : jobs) {
         if (!job.read.error.empty() || job.read.channels == 0) continue;  // Load says why
         Register(AudioClip::Create(job.name, std::move(job.read.samples), job.read.channels, job.read.frequency));

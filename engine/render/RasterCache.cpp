@@ -111,17 +111,6 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// The RGBA rows of `surface`, one after another.
-std::vector<std::uint8_t> RowsOf(const SDL_Surface& surface) {
-    const std::size_t row = static_cast<std::size_t>(surface.w) * 4;
-    std::vector<std::uint8_t> rows(row * static_cast<std::size_t>(surface.h));
-    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y)
-        std::memcpy(rows.data() + row * static_cast<std::size_t>(y), pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch,
-                    row);
-    return rows;
-}
-
 void TellUnwritable(const fs::path& folder, const std::string& why) {
     if (g_state.toldUnwritable.exchange(true)) return;
     LogWarning("The art cache folder \"" + folder.string() + "\" cannot be written (" + why +
@@ -215,12 +204,14 @@ SurfacePtr RasterCache::Find(std::span<const std::uint8_t> document, int width, 
 }
 
 void RasterCache::Keep(std::span<const std::uint8_t> document, int width, int height, const SDL_Surface& pixels) {
-    if (!g_state.on || pixels.format->format != SDL_PIXELFORMAT_RGBA32) return;
+    // The rasteriser's RGBA rows follow one another with nothing between them, as the file keeps them.
+    if (!g_state.on || pixels.format->format != SDL_PIXELFORMAT_RGBA32 || pixels.pitch != pixels.w * 4) return;
     const fs::path folder = Folder();
     Header header = HeaderOf(document, width, height);
     header.madeWidth = pixels.w;
     header.madeHeight = pixels.h;
-    const std::vector<std::uint8_t> rows = RowsOf(pixels);
+    const std::span<const std::uint8_t> rows(static_cast<const std::uint8_t*>(pixels.pixels),
+                                             static_cast<std::size_t>(pixels.pitch) * static_cast<std::size_t>(pixels.h));
     header.pixelHash = Hash(rows.data(), rows.size());
     const fs::path path = FileOf(folder, header);
     // Written whole under a name of its own, then put in place at once: a reader never meets half a file.

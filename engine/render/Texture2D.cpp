@@ -3,14 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <exception>
-#include <system_error>
-#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/SideBySide.h"
 #include "engine/render/GpuTextureCache.h"
 #include "engine/render/ImageCodec.h"
 
@@ -125,33 +123,8 @@ void Texture2D::RunWorkAhead(std::span<const Texture2D* const> textures) {
         }
         texture->inputs_.clear();
     }
-    const unsigned threads = std::min<unsigned>(
-        {static_cast<unsigned>(jobs.size()), std::thread::hardware_concurrency(), kMostAheadThreads});
-    if (threads <= 1) {
-        for (const auto& job : jobs)
-            RunJob(job);
-    } else {
-        std::atomic<std::size_t> next{0};
-        const auto work = [&jobs, &next] {
-            for (std::size_t i = next++; i < jobs.size(); i = next++)
-                RunJob(jobs[i]);
-        };
-        std::vector<std::thread> helpers;
-        helpers.reserve(threads - 1);
-        try {
-            for (unsigned i = 1; i < threads; ++i) {
-                helpers.emplace_back([&work] {
-                    work();
-                    SDL_TLSCleanup();  // what SDL keeps for the thread (its error text) goes with it
-                });
-            }
-        } catch (const std::system_error&) {
-            // No more threads to be had: the ones started and this one share the jobs.
-        }
-        work();
-        for (std::thread& helper : helpers)
-            helper.join();
-    }
+    // What SDL keeps for a helper thread (its error text) goes with the thread.
+    RunSideBySide(jobs.size(), kMostAheadThreads, [&jobs](std::size_t i) { RunJob(jobs[i]); }, SDL_TLSCleanup);
     jobs.clear();
 }
 
